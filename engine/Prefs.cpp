@@ -1,0 +1,254 @@
+#include "engine/Prefs.hpp"
+
+#include <sqlite3.h>
+
+#include <mutex>
+#include <utility>
+
+#include "engine/Log.hpp"
+
+namespace engine {
+
+namespace {
+
+// Stored in the `kind` column so that a key read as the wrong kind can give the default.
+enum class ValueKind : int { STRING = 1, INT = 2 };
+
+using StatementPtr = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+// Puts a prepared statement back to its unbound, unstarted state whatever way a call leaves.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+    ~StatementUse() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+    bool BindText(int index, std::string_view text) {
+        if (!std::in_range<int>(text.size())) return false;
+        return sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
+                                 SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    bool BindInt(int index, int value) { return sqlite3_bind_int(statement_, index, value) == SQLITE_OK; }
+    bool BindKey(std::string_view key) { return BindText(1, key); }
+    bool BindKind(ValueKind kind) { return BindInt(2, static_cast<int>(kind)); }
+    sqlite3_stmt* Get() const { return statement_; }
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+std::string ErrorText(sqlite3* db) {
+    return db != nullptr ? sqlite3_errmsg(db) : "out of memory";
+}
+
+bool Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+}  // namespace
+
+struct PrefsDatabase::Statements {
+    StatementPtr select{nullptr, sqlite3_finalize};
+    StatementPtr upsert{nullptr, sqlite3_finalize};
+    StatementPtr deleteKey{nullptr, sqlite3_finalize};
+    StatementPtr deleteAll{nullptr, sqlite3_finalize};
+};
+
+PrefsDatabase::PrefsDatabase(std::string path, sqlite3* db)
+    : path_(std::move(path)), db_(db, sqlite3_close_v2), statements_(std::make_unique<Statements>()) {}
+
+// Statements are declared after the handle, so they are finalized before it closes.
+PrefsDatabase::~PrefsDatabase() = default;
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, std::string* error) {
+    sqlite3* raw = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
+    const int openResult = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    // The handle is ours even when opening fails.
+    std::unique_ptr<PrefsDatabase> result(new PrefsDatabase(path, raw));
+    const auto fail = [&](std::string_view what) -> std::unique_ptr<PrefsDatabase> {
+        if (error != nullptr)
+            *error = "cannot open preferences database '" + path + "': " + std::string(what) + ": " +
+                     ErrorText(raw);
+        return nullptr;
+    };
+    if (openResult != SQLITE_OK) return fail("open failed");
+
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, 2000);
+    // WAL with full sync: a committed write survives a crash or power loss, and readers never
+    // see half of one. A read-only file cannot change mode, which is fine for reading.
+    if (!Exec(raw, "PRAGMA journal_mode=WAL;"))
+        Log::Warning("Prefs: journal mode not changed for '" + path + "': " + ErrorText(raw));
+    if (!Exec(raw, "PRAGMA synchronous=FULL;"))
+        Log::Warning("Prefs: synchronous mode not set for '" + path + "': " + ErrorText(raw));
+    if (!Exec(raw,
+              "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+              "value) WITHOUT ROWID;"))
+        return fail("cannot create table");
+
+    const auto prepare = [&](const char* sql, StatementPtr& out) {
+        sqlite3_stmt* statement = nullptr;
+        const bool ok =
+            sqlite3_prepare_v3(raw, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) == SQLITE_OK;
+        out.reset(statement);
+        return ok;
+    };
+    Statements& s = *result->statements_;
+    if (!prepare("SELECT kind, value FROM prefs WHERE key = ?1;", s.select) ||
+        !prepare("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3);", s.upsert) ||
+        !prepare("DELETE FROM prefs WHERE key = ?1;", s.deleteKey) ||
+        !prepare("DELETE FROM prefs;", s.deleteAll))
+        return fail("cannot prepare statements");
+    return result;
+}
+
+std::string PrefsDatabase::GetString(std::string_view key) const {
+    StatementUse use(statements_->select.get());
+    if (!use.BindKey(key)) return {};
+    sqlite3_stmt* statement = use.Get();
+    const int step = sqlite3_step(statement);
+    if (step == SQLITE_ROW) {
+        if (sqlite3_column_int(statement, 0) != static_cast<int>(ValueKind::STRING)) return {};
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+        if (text == nullptr) return {};
+        return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, 1)));
+    }
+    if (step != SQLITE_DONE)
+        Log::Error("Prefs: could not read '" + std::string(key) + "': " + ErrorText(db_.get()));
+    return {};
+}
+
+int PrefsDatabase::GetInt(std::string_view key, int defaultValue) const {
+    StatementUse use(statements_->select.get());
+    if (!use.BindKey(key)) return defaultValue;
+    sqlite3_stmt* statement = use.Get();
+    const int step = sqlite3_step(statement);
+    if (step == SQLITE_ROW) {
+        if (sqlite3_column_int(statement, 0) != static_cast<int>(ValueKind::INT) ||
+            sqlite3_column_type(statement, 1) != SQLITE_INTEGER)
+            return defaultValue;
+        const sqlite3_int64 value = sqlite3_column_int64(statement, 1);
+        return std::in_range<int>(value) ? static_cast<int>(value) : defaultValue;
+    }
+    if (step != SQLITE_DONE)
+        Log::Error("Prefs: could not read '" + std::string(key) + "': " + ErrorText(db_.get()));
+    return defaultValue;
+}
+
+// Each write is a single statement in autocommit mode, which SQLite runs as its own transaction:
+// it commits whole or rolls back and leaves the old value.
+bool PrefsDatabase::SetString(std::string_view key, std::string_view value) {
+    StatementUse use(statements_->upsert.get());
+    const bool bound = use.BindKey(key) && use.BindKind(ValueKind::STRING) && use.BindText(3, value);
+    if (bound && sqlite3_step(use.Get()) == SQLITE_DONE) return true;
+    Log::Error("Prefs: could not write '" + std::string(key) + "' to '" + path_ +
+               "': " + ErrorText(db_.get()));
+    return false;
+}
+
+bool PrefsDatabase::SetInt(std::string_view key, int value) {
+    StatementUse use(statements_->upsert.get());
+    const bool bound = use.BindKey(key) && use.BindKind(ValueKind::INT) && use.BindInt(3, value);
+    if (bound && sqlite3_step(use.Get()) == SQLITE_DONE) return true;
+    Log::Error("Prefs: could not write '" + std::string(key) + "' to '" + path_ +
+               "': " + ErrorText(db_.get()));
+    return false;
+}
+
+bool PrefsDatabase::DeleteKey(std::string_view key) {
+    StatementUse use(statements_->deleteKey.get());
+    if (use.BindKey(key) && sqlite3_step(use.Get()) == SQLITE_DONE) return true;
+    Log::Error("Prefs: could not delete '" + std::string(key) + "' from '" + path_ +
+               "': " + ErrorText(db_.get()));
+    return false;
+}
+
+bool PrefsDatabase::DeleteAll() {
+    StatementUse use(statements_->deleteAll.get());
+    if (sqlite3_step(use.Get()) == SQLITE_DONE) return true;
+    Log::Error("Prefs: could not delete all keys from '" + path_ + "': " + ErrorText(db_.get()));
+    return false;
+}
+
+namespace {
+
+struct SharedPrefs {
+    std::mutex mutex;
+    std::unique_ptr<PrefsDatabase> database;
+};
+
+SharedPrefs& Shared() {
+    static SharedPrefs shared;
+    return shared;
+}
+
+bool ReportNotOpen(std::string_view key) {
+    Log::Error("Prefs: no database open to write '" + std::string(key) + "'");
+    return false;
+}
+
+}  // namespace
+
+bool Prefs::Open(const std::string& path, std::string* error) {
+    auto database = PrefsDatabase::Open(path, error);
+    if (database == nullptr) return false;
+    auto& shared = Shared();
+    std::lock_guard lock(shared.mutex);
+    shared.database = std::move(database);
+    return true;
+}
+
+void Prefs::Close() {
+    auto& shared = Shared();
+    std::lock_guard lock(shared.mutex);
+    shared.database.reset();
+}
+
+bool Prefs::IsOpen() {
+    auto& shared = Shared();
+    std::lock_guard lock(shared.mutex);
+    return shared.database != nullptr;
+}
+
+std::string Prefs::GetString(std::string_view key) {
+    auto& shared = Shared();
+    std::lock_guard lock(shared.mutex);
+    return shared.database ? shared.database->GetString(key) : std::string();
+}
+
+bool Prefs::SetString(std::string_view key, std::string_view value) {
+    auto& shared = Shared();
+    std::lock_guard lock(shared.mutex);
+    return shared.database ? shared.database->SetString(key, value) : ReportNotOpen(key);
+}
+
+int Prefs::GetInt(std::string_view key, int defaultValue) {
+    auto& shared = Shared();
+    std::lock_guard lock(shared.mutex);
+    return shared.database ? shared.database->GetInt(key, defaultValue) : defaultValue;
+}
+
+bool Prefs::SetInt(std::string_view key, int value) {
+    auto& shared = Shared();
+    std::lock_guard lock(shared.mutex);
+    return shared.database ? shared.database->SetInt(key, value) : ReportNotOpen(key);
+}
+
+bool Prefs::DeleteKey(std::string_view key) {
+    auto& shared = Shared();
+    std::lock_guard lock(shared.mutex);
+    return shared.database ? shared.database->DeleteKey(key) : ReportNotOpen(key);
+}
+
+bool Prefs::DeleteAll() {
+    auto& shared = Shared();
+    std::lock_guard lock(shared.mutex);
+    return shared.database ? shared.database->DeleteAll() : ReportNotOpen("*");
+}
+
+}  // namespace engine
