@@ -1,3 +1,21 @@
-int main() {
-    return 0;
+// marrowbeck: the game, in a window or headless.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/GameBoot.hpp"
+#include "app/Options.hpp"
+#include "engine/Application.hpp"
+
+int main(int argc, char** argv) {
+    const mb::ParsedOptions parsed = mb::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "marrowbeck: %s\n%s", parsed.error.c_str(), mb::Usage());
+        return 2;
+    }
+    if (parsed.showHelp) {
+        std::fputs(mb::Usage(), stdout);
+        return 0;
+    }
+    return engine::Application::Run(parsed.app, mb::BootGame);
 }

@@ -19,7 +19,7 @@ class RefBase;
 // While a hierarchy is being copied, every Ref constructed or assigned is tracked so that those
 // pointing inside the copied hierarchy can be pointed at the copies afterwards.
 struct CloneTracker;
-extern thread_local CloneTracker* activeCloneTracker;
+inline thread_local CloneTracker* activeCloneTracker = nullptr;
 void TrackRef(RefBase* ref);
 void UntrackRef(RefBase* ref);
 }  // namespace detail

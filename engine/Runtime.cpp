@@ -17,7 +17,6 @@ constexpr double kWaitTolerance = 1e-6;
 }  // namespace
 
 namespace detail {
-thread_local CloneTracker* activeCloneTracker = nullptr;
 struct CloneTracker {
     std::unordered_set<RefBase*> refs;
 };
