@@ -1,0 +1,60 @@
+#pragma once
+// MasterManager: the root object of the base scene. It starts the application core in a fixed
+// order, owns the global lock, the screen fades, the scene load and unload queues and the flow
+// between screens, and computes the score when a run ends. Reached through `instance`.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/Component.hpp"
+#include "engine/Math.hpp"
+#include "engine/Object.hpp"
+
+namespace engine {
+class Animator;
+}
+
+namespace mb {
+
+enum class GameMode { CLASSIC = 0, DAILY_CHALLENGE = 1 };
+
+class MasterManager : public engine::Component {
+    ENGINE_COMPONENT(MasterManager)
+public:
+    enum class State {
+        EMPTY = 0,
+        MAINMENU = 1,
+        ENCOUNTER = 2,
+        EVENT = 3,
+        REST = 4,
+        TREASURE = 5,
+        SHOP = 6,
+        MAP = 7,
+        GAMEOVER = 8
+    };
+
+    static inline engine::Ref<MasterManager> instance;
+
+    std::deque<std::string> sceneLoadQueue;
+    std::deque<std::string> sceneUnloadQueue;
+    int lockCount = 0;
+    bool isLoading = false;
+    engine::Ref<engine::Animator> fadeAnimator;
+    std::string encounterSceneName;
+    std::string backgroundSceneName;
+    std::vector<engine::Color> rarityColors;
+    bool isUnloading = false;
+    float startingTime = 0;
+    bool unlockedNewDifficulty = false;
+    int score = 0;
+    bool highScoreAchieved = false;
+    int gameMode = 0;
+    std::vector<int> activeDailyChallengeIds;
+    int currentDailyChallengeDay = 0;
+    State currentState = State::EMPTY;
+
+    static void Lock();
+    static void Unlock();
+};
+
+}  // namespace mb

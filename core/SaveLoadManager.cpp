@@ -1,0 +1,412 @@
+#include "core/SaveLoadManager.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+#include <utility>
+
+#include "core/MasterManager.hpp"
+#include "core/RandomManager.hpp"
+#include "engine/Device.hpp"
+#include "engine/Json.hpp"
+#include "engine/Log.hpp"
+#include "engine/Prefs.hpp"
+#include "engine/Resources.hpp"
+#include "engine/Time.hpp"
+
+namespace mb {
+
+using engine::Json;
+using engine::Prefs;
+
+namespace {
+
+// The daily challenge that starts the run with the cursed relics.
+constexpr int CURSE_CHALLENGE_ID = 3;
+constexpr int ENCOUNTER_ACTS = 3;
+// Health above any maximum: the run's load caps it, so the player starts at full health.
+constexpr int FULL_HEALTH_MARKER = 1000;
+// An act after which the run still refills the player's health.
+constexpr int LAST_REFILLED_ACT = 4;
+
+enum class StoredShape { OBJECT, ARRAY };
+
+// The stored JSON under a key, or nullopt for a fresh record. Text that does not read as its
+// record must not stop start-up at every launch, nor be lost when the fresh record is written
+// over it, so it is logged and kept under a side key first.
+std::optional<Json> ReadStored(std::string_view key, StoredShape shape) {
+    const std::string text = Prefs::GetString(key);
+    if (text.empty()) return std::nullopt;
+    std::string error;
+    std::optional<Json> json = engine::ParseJson(text, &error);
+    if (json && (shape == StoredShape::OBJECT ? json->is_object() : json->is_array())) return json;
+    if (error.empty()) error = shape == StoredShape::OBJECT ? "not a JSON object" : "not a JSON array";
+
+    const std::string sideKey = std::string(key) + std::string(SaveLoadManager::unreadableSuffix);
+    engine::Log::Exception("stored '" + std::string(key) + "' is unreadable (" + error + "); kept under '" +
+                               sideKey + "', continuing with a fresh record",
+                           "SaveLoadManager");
+    Prefs::SetString(sideKey, text);
+    return std::nullopt;
+}
+
+// The store logs a refused write with its key and keeps the old value.
+bool Store(std::string_view key, const Json& json) {
+    return Prefs::SetString(key, engine::WriteJson(json));
+}
+
+// The version text is a plain decimal number such as "1.57".
+float VersionNumber(const std::string& version) {
+    float value = 0;
+    const auto [end, ec] = std::from_chars(version.data(), version.data() + version.size(), value);
+    if (ec != std::errc() || end != version.data() + version.size()) {
+        engine::Log::Warning("SaveLoadManager: application version '" + version +
+                             "' is not a decimal number");
+        return 0;
+    }
+    return value;
+}
+
+bool UnlockedByRule(const CardSummary& card) {
+    return card.isUnlocked && !card.isStartingCard;
+}
+
+const char* ClassMemberName(int playerClass) {
+    switch (playerClass) {
+        case StoredClass::WARRIOR:
+            return "WARRIOR";
+        case StoredClass::WARLOCK:
+            return "WARLOCK";
+        case StoredClass::PALADIN:
+            return "PALADIN";
+        default:
+            throw std::invalid_argument("SaveLoadManager: no class " + std::to_string(playerClass));
+    }
+}
+
+}  // namespace
+
+void SaveLoadManager::Awake() {
+    instance = this;
+    mapSeedList = {2,  3,  5,  6,  9,  10, 11, 12, 13, 14, 15, 19, 20,
+                   25, 26, 27, 28, 35, 38, 39, 40, 49, 50, 51, 52, 53};
+}
+
+void SaveLoadManager::LoadSettingsData() {
+    if (const auto json = ReadStored(settingsDataKey, StoredShape::OBJECT)) {
+        settingsSaveData = SettingsSaveData::FromJson(*json);
+    } else {
+        settingsSaveData = SettingsSaveData(0, 0, 1, false);
+    }
+    if (settingsSaveData.musicOption == 1 && hooks.muteMusic) hooks.muteMusic();
+}
+
+void SaveLoadManager::LoadPlayerData() {
+    if (Prefs::GetString(resetVersionKey) != resetVersion) {
+        Prefs::DeleteAll();
+        Shuffle(mapSeedList);
+        Prefs::SetString(resetVersionKey, resetVersion);
+        // Start-up saves the settings (the default language) before this wipe; the settings in
+        // use this launch must not exist in memory only.
+        SaveSettingsData();
+    }
+
+    if (const auto json = ReadStored(playerDataKey, StoredShape::OBJECT)) {
+        playerData = PlayerData::FromJson(*json);
+        if (!playerData.initialUpgradePointsAwarded) {
+            playerData.initialUpgradePointsAwarded = true;
+            playerData.availableUpgradePoints =
+                playerData.level + playerData.warlockLevel + playerData.paladinLevel - 3;
+            SavePlayerData();
+        }
+    } else {
+        playerData = PlayerData();
+        playerData.initialUpgradePointsAwarded = true;
+        playerData.level = 1;
+        playerData.warlockLevel = 1;
+        playerData.paladinLevel = 1;
+        playerData.installVersion = VersionNumber(engine::Device::AppVersion());
+    }
+
+    if (!playerData.dailyChallengeDifficulties)
+        playerData.dailyChallengeDifficulties = std::vector<int>(PlayerData::DAILY_CHALLENGE_DAYS, 0);
+}
+
+void SaveLoadManager::LoadGameData() {
+    if (hooks.initializeEventDictionary) hooks.initializeEventDictionary();
+    if (const auto json = ReadStored(gameDataKey, StoredShape::OBJECT)) {
+        gameData = GameData::FromJson(*json);
+        if (!gameData.cardWeightDictionary) gameData.cardWeightDictionary.emplace();
+        if (!gameData.buildCardDataList) gameData.buildCardDataList.emplace();
+    } else {
+        InitializeGameData();
+    }
+}
+
+void SaveLoadManager::InitializeGameData() {
+    GameData fresh;
+    fresh.curseDataList.emplace();
+    fresh.baseLibraryCardList.emplace();
+    fresh.currentAct = 0;
+    EventSaveData events;
+    events.availableEvents = hooks.initializeAvailableEventLists ? hooks.initializeAvailableEventLists()
+                                                                 : std::vector<std::string>{};
+    fresh.eventSaveData = std::move(events);
+    fresh.difficultyLocked = false;
+    fresh.isResurrected = false;
+    fresh.mapStateData.emplace();
+    fresh.normalEncountersCount = std::vector<int>(ENCOUNTER_ACTS, 0);
+    fresh.eventEncountersCount = std::vector<int>(ENCOUNTER_ACTS, 0);
+    fresh.eliteEncountersCount = std::vector<int>(ENCOUNTER_ACTS, 0);
+    fresh.cardWeightDictionary.emplace();
+    fresh.buildCardDataList.emplace();
+    gameData = std::move(fresh);
+
+    gameData.mapStateData->seed = GetNewMapSeed();
+    gameData.mapStateData->visualSeed = GetNewVisualMapSeed();
+    gameData.mapStateData->nodeIds.emplace();
+
+    gameData.difficultyLevel = settingsSaveData.difficultyLevel;
+    gameData.gameMode = static_cast<int>(GameMode::CLASSIC);
+
+    SaveGameDataJson();
+    SavePlayerData();  // the visual-seed index moved
+}
+
+void SaveLoadManager::LoadTutorialState() {
+    tutorialState = Prefs::GetInt(tutorialStateKey, 1);
+}
+
+void SaveLoadManager::LoadAchievementData() {
+    if (const auto json = ReadStored(achievementDataKey, StoredShape::ARRAY)) {
+        achievementSaveDataList = AchievementSaveData::ListFromJson(*json);
+    } else {
+        achievementSaveDataList.clear();
+        if (hooks.achievementTitles)
+            for (std::string& title : hooks.achievementTitles())
+                achievementSaveDataList.emplace_back(std::move(title), 0);
+    }
+    if (hooks.initializeAchievementDictionary) hooks.initializeAchievementDictionary();
+}
+
+std::vector<CardData> SaveLoadManager::LoadOwnedCardsData() {
+    const auto json = ReadStored(ownedCardsDataKey, StoredShape::OBJECT);
+    if (!json) {
+        std::vector<CardData> owned;
+        if (hooks.cardDefinitions)
+            for (const CardSummary& card : hooks.cardDefinitions())
+                if (!card.isHandicap) owned.emplace_back(card.name, UnlockedByRule(card));
+        CardsData record;
+        record.cardDataList = owned;
+        Store(ownedCardsDataKey, record.ToJson());
+        return owned;
+    }
+
+    std::vector<CardData> owned = CardsData::FromJson(*json).cardDataList.value_or(std::vector<CardData>{});
+    // Catalogue cards not yet in the stored list (content added since) go at its end. Stored
+    // entries whose card no longer exists stay.
+    const std::vector<CardSummary> catalogue =
+        hooks.catalogueCards ? hooks.catalogueCards() : std::vector<CardSummary>{};
+    std::vector<bool> stored(catalogue.size(), false);
+    for (const CardData& card : owned) {
+        for (size_t i = 0; i < catalogue.size(); ++i) {
+            if (!stored[i] && card.cardName == catalogue[i].name) {
+                stored[i] = true;
+                break;
+            }
+        }
+    }
+    for (size_t i = 0; i < catalogue.size(); ++i)
+        if (!stored[i]) owned.emplace_back(catalogue[i].name, UnlockedByRule(catalogue[i]));
+    return owned;
+}
+
+bool SaveLoadManager::SaveSettingsData() {
+    return Store(settingsDataKey, settingsSaveData.ToJson());
+}
+
+bool SaveLoadManager::SavePlayerData() {
+    return Store(playerDataKey, playerData.ToJson());
+}
+
+bool SaveLoadManager::SaveGameDataJson() {
+    return Store(gameDataKey, gameData.ToJson());
+}
+
+// Without a deck there is no collection to write, and an empty one would replace the stored
+// collection.
+bool SaveLoadManager::SaveOwnedCardsData() {
+    if (!hooks.ownedCards) return false;
+    std::optional<std::vector<CardData>> owned = hooks.ownedCards();
+    if (!owned) return false;
+    CardsData record;
+    record.cardDataList = std::move(owned);
+    return Store(ownedCardsDataKey, record.ToJson());
+}
+
+// Without a live achievement table the list as last loaded or saved is written again.
+bool SaveLoadManager::SaveAchievementData() {
+    if (hooks.achievementProgress) achievementSaveDataList = hooks.achievementProgress();
+    return Store(achievementDataKey, AchievementSaveData::ListToJson(achievementSaveDataList));
+}
+
+bool SaveLoadManager::SaveTutorialState() {
+    return Prefs::SetInt(tutorialStateKey, tutorialState);
+}
+
+void SaveLoadManager::InitializeClass() {
+    const std::string path = std::string("ClassProperties/") + ClassMemberName(gameData.playerClass);
+    const std::shared_ptr<ClassProperties> props = engine::Resources::Load<ClassProperties>(path);
+    if (!props) throw engine::ContentError(path + ": no such class asset");
+
+    gameData.maxEnergy = props->startingEnergy;
+    gameData.maxHp = props->startingHP;
+    gameData.currentHp = gameData.maxHp;
+    gameData.gold = props->startingGold;
+    gameData.drawCount = props->baseDrawCount;
+
+    std::vector<RelicData>& relics = gameData.relicDataList.emplace();
+    if (gameData.playerClass == StoredClass::WARRIOR) {
+        relics.emplace_back(StoredRelic::COGWHEEL, 0);
+    } else if (gameData.playerClass == StoredClass::PALADIN) {
+        relics.emplace_back(StoredRelic::HOLYSYMBOL, 0);
+        relics.emplace_back(StoredRelic::BOOKOFPRAYERS, 0);
+    }
+
+    gameData.baseLibraryCardList = props->startingCards;
+}
+
+void SaveLoadManager::InitializeGameMode() {
+    if (gameData.gameMode != static_cast<int>(GameMode::DAILY_CHALLENGE)) return;
+    if (!MasterManager::instance)
+        throw std::logic_error("SaveLoadManager: a daily run needs the MasterManager");
+    const std::vector<int>& ids = MasterManager::instance->activeDailyChallengeIds;
+    gameData.activeDailyChallengeIds = ids;
+
+    if (std::find(ids.begin(), ids.end(), CURSE_CHALLENGE_ID) == ids.end()) return;
+    if (!gameData.relicDataList) gameData.relicDataList.emplace();
+    for (const auto& [type, x] : {std::pair{StoredRelic::ALHAZREDSRING, 0},
+                                  {StoredRelic::CURSEDCHEST, 1},
+                                  {StoredRelic::CURSEDCROWN, 0},
+                                  {StoredRelic::CURSEDRING, 0},
+                                  {StoredRelic::HEXBAG, 0},
+                                  {StoredRelic::RAVENSDIADEM, 0},
+                                  {StoredRelic::RITUALCANDLE, 0}})
+        gameData.relicDataList->emplace_back(type, x);
+    gameData.currentHp = FULL_HEALTH_MARKER;
+}
+
+void SaveLoadManager::SaveGameData() {
+    if (hooks.playerStats) {
+        const LivePlayerStats player = hooks.playerStats();
+        gameData.maxEnergy = player.baseMaxEnergy;
+        gameData.maxHp = player.baseMaxHealth;
+        gameData.currentHp = player.currentHealth;
+        gameData.gold = player.goldAmount;
+        gameData.drawCount = player.baseDrawCount;
+    }
+
+    if (hooks.encounterAct)
+        if (const std::optional<int> act = hooks.encounterAct()) gameData.currentAct = *act;
+
+    if (hooks.playerRelics) {
+        std::vector<RelicData> relics = hooks.playerRelics();
+        for (size_t i = 0; i < relics.size(); ++i) {
+            if (relics[i].relicType != StoredRelic::CURSEDCHEST) continue;
+            if (hooks.setPlayerRelicCounter) hooks.setPlayerRelicCounter(i, 0);
+            relics[i].X = 0;
+        }
+        gameData.relicDataList = std::move(relics);
+    }
+
+    if (hooks.playerCurses) gameData.curseDataList = hooks.playerCurses();
+
+    if (hooks.deckCardNames) {
+        std::vector<std::string>& names = gameData.baseLibraryCardList.emplace();
+        if (std::optional<std::vector<std::string>> deck = hooks.deckCardNames()) names = std::move(*deck);
+    }
+
+    SaveOwnedCardsData();
+
+    if (hooks.availableEvents) {
+        if (!gameData.eventSaveData) gameData.eventSaveData.emplace();
+        gameData.eventSaveData->availableEvents = hooks.availableEvents();
+    }
+
+    SaveAchievementData();
+
+    if (tutorialState > 0) {
+        tutorialState = 0;
+        SaveTutorialState();
+    }
+
+    SaveGameDataJson();
+
+    // Only the time since the last count is added. A run started or continued since then
+    // restamped the MasterManager's starting time, which moves the count past the gap.
+    const float now = engine::Time::time;
+    if (MasterManager::instance && MasterManager::instance->startingTime > playTimeCountedUntil)
+        playTimeCountedUntil = MasterManager::instance->startingTime;
+    playerData.timeElapsed += now - playTimeCountedUntil;
+    playTimeCountedUntil = now;
+
+    SavePlayerData();
+}
+
+void SaveLoadManager::RefreshMapData() {
+    if (!gameData.mapStateData) gameData.mapStateData.emplace();
+    gameData.mapStateData->seed = GetNewMapSeed();
+    gameData.mapStateData->visualSeed = GetNewVisualMapSeed();
+    gameData.mapStateData->nodeIds = std::vector<int>{};
+    SaveGameData();
+}
+
+void SaveLoadManager::ActFinished() {
+    if (gameData.currentAct <= LAST_REFILLED_ACT && hooks.refillPlayerHealth) hooks.refillPlayerHealth();
+    RefreshMapData();
+}
+
+void SaveLoadManager::ResetGameData() {
+    if (gameData.hasTimeCapsule) {
+        std::vector<int> candidates;
+        if (hooks.playerRelics)
+            for (const RelicData& relic : hooks.playerRelics())
+                if (relic.relicType != StoredRelic::COGWHEEL && relic.relicType != StoredRelic::TIMECAPSULE)
+                    candidates.push_back(relic.relicType);
+        if (candidates.empty()) {
+            playerData.timeCapsuleRelicType = StoredRelic::NONE;
+        } else {
+            if (!RandomManager::instance)
+                throw std::logic_error("SaveLoadManager: the run's end needs the RandomManager");
+            const int count = static_cast<int>(candidates.size());
+            const int index = RandomManager::instance->Range(0, count, RandomManager::RandomType::Loot);
+            playerData.timeCapsuleRelicType = candidates.at(static_cast<size_t>(index));
+        }
+    } else {
+        playerData.timeCapsuleRelicType = StoredRelic::NONE;
+    }
+
+    SavePlayerData();
+    // Progress made since the last run save (the last fight, a retire) would otherwise live
+    // only in the achievement table.
+    SaveAchievementData();
+    Prefs::DeleteKey(gameDataKey);
+}
+
+int SaveLoadManager::GetNewMapSeed() const {
+    return engine::Random::Range(0, MAP_SEED_RANGE);
+}
+
+int SaveLoadManager::GetNewVisualMapSeed() {
+    if (mapSeedList.empty()) throw std::logic_error("SaveLoadManager: the visual-seed list is empty");
+    const int count = static_cast<int>(mapSeedList.size());
+    int& index = playerData.visualSeedIndex;
+    // A stored index outside the list starts the walk again instead of reading past it.
+    if (index < 0 || index >= count) index = 0;
+    const int value = mapSeedList[static_cast<size_t>(index)];
+    ++index;
+    if (index >= count) index = 0;
+    return value;
+}
+
+}  // namespace mb

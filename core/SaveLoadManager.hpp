@@ -1,0 +1,140 @@
+#pragma once
+// SaveLoadManager: owns the live save records and moves them between memory and the preferences
+// store. It loads or creates each record at start-up, writes each under its key when asked,
+// builds the run record of a new run, snapshots the whole run when a site is left, merges the
+// owned cards with the catalogue and ends a run. A single instance of the base scene, reached
+// through `instance`, set in its creation step.
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/SaveRecords.hpp"
+#include "engine/Component.hpp"
+#include "engine/Object.hpp"
+#include "engine/Random.hpp"
+
+namespace mb {
+
+// What the owned-card rules need of one card definition.
+struct CardSummary {
+    std::string name;
+    bool isUnlocked = false;
+    bool isStartingCard = false;
+    bool isHandicap = false;
+};
+
+// The player's values that a run save copies into the run record.
+struct LivePlayerStats {
+    int baseMaxEnergy = 0;
+    int baseMaxHealth = 0;
+    int currentHealth = 0;
+    int goldAmount = 0;
+    int baseDrawCount = 0;
+};
+
+// Calls into the subsystems around the saves (sound, events, achievements, deck, player,
+// encounter). Each subsystem fills its hooks when it starts; an empty hook does
+// nothing and leaves the records as they are, so that a save never wipes what it cannot see.
+struct SaveLoadHooks {
+    // SoundManager: music source volume 0.
+    std::function<void()> muteMusic;
+    // EventManager.InitializeDictionary, InitializeAvailableEventLists, availableEvents.
+    std::function<void()> initializeEventDictionary;
+    std::function<std::vector<std::string>()> initializeAvailableEventLists;
+    std::function<std::vector<std::string>()> availableEvents;
+    // The titles of the achievement definitions of "Achievements", in load order;
+    // AchievementManager.InitializeDictionary, which pairs them with achievementSaveDataList;
+    // the live achievement table as (title, currentProgress) in table order.
+    std::function<std::vector<std::string>()> achievementTitles;
+    std::function<void()> initializeAchievementDictionary;
+    std::function<std::vector<AchievementSaveData>()> achievementProgress;
+    // The card definitions of "Cards" in load order; the catalogue Deck.classCards in order;
+    // Deck.cardDataList (nullopt without a deck); the names of Deck.baseLibrary (nullopt when
+    // there is none).
+    std::function<std::vector<CardSummary>()> cardDefinitions;
+    std::function<std::vector<CardSummary>()> catalogueCards;
+    std::function<std::optional<std::vector<CardData>>()> ownedCards;
+    std::function<std::optional<std::vector<std::string>>()> deckCardNames;
+    // PlayerManager: its stats, its relics and curses in order (type, X), setting the live X of
+    // the relic at an index, and Character.RefillHealth.
+    std::function<LivePlayerStats()> playerStats;
+    std::function<std::vector<RelicData>()> playerRelics;
+    std::function<void(size_t index, int X)> setPlayerRelicCounter;
+    std::function<std::vector<CurseData>()> playerCurses;
+    std::function<void()> refillPlayerHealth;
+    // EncounterManager.currentAct; nullopt when no encounter manager exists.
+    std::function<std::optional<int>()> encounterAct;
+};
+
+class SaveLoadManager : public engine::Component {
+    ENGINE_COMPONENT(SaveLoadManager)
+public:
+    static inline engine::Ref<SaveLoadManager> instance;
+    static inline SaveLoadHooks hooks;
+
+    static constexpr std::string_view settingsDataKey = "settingsData";
+    static constexpr std::string_view playerDataKey = "playerData";
+    static constexpr std::string_view gameDataKey = "gameData";
+    static constexpr std::string_view ownedCardsDataKey = "ownedCardsData";
+    static constexpr std::string_view achievementDataKey = "achievementData";
+    static constexpr std::string_view tutorialStateKey = "tutorialState";
+    static constexpr std::string_view resetVersionKey = "resetVersion";
+    static constexpr std::string_view resetVersion = "beta8";
+    // Where a stored text that does not read as its record is kept, after the record's key.
+    static constexpr std::string_view unreadableSuffix = "_unreadable";
+    static constexpr int MAP_SEED_RANGE = 10000;
+
+    GameData gameData;
+    PlayerData playerData;
+    std::vector<AchievementSaveData> achievementSaveDataList;
+    SettingsSaveData settingsSaveData{0, 0, 1, false};
+    int tutorialState = 1;
+    std::vector<int> mapSeedList;
+
+    void Awake() override;
+
+    void LoadSettingsData();
+    void LoadPlayerData();
+    void LoadGameData();
+    void LoadTutorialState();
+    void LoadAchievementData();
+    std::vector<CardData> LoadOwnedCardsData();
+
+    // Each writes one key; false when nothing was written: the store refused the write (the old
+    // value stays), or there is no deck whose collection could be written.
+    bool SaveSettingsData();
+    bool SavePlayerData();
+    bool SaveGameDataJson();
+    bool SaveOwnedCardsData();
+    bool SaveAchievementData();
+    bool SaveTutorialState();
+
+    void InitializeGameData();
+    void InitializeClass();
+    void InitializeGameMode();
+    void SaveGameData();
+    void RefreshMapData();
+    void ActFinished();
+    void ResetGameData();
+
+    int GetNewMapSeed() const;
+    int GetNewVisualMapSeed();
+
+    template <class T>
+    static void Shuffle(std::vector<T>& list) {
+        for (size_t i = 0; i + 1 < list.size(); ++i) {
+            const auto j = static_cast<size_t>(
+                engine::Random::Range(static_cast<int>(i), static_cast<int>(list.size())));
+            std::swap(list[i], list[j]);
+        }
+    }
+
+private:
+    // The moment up to which play time is already in playerData.timeElapsed; in memory only.
+    float playTimeCountedUntil = 0;
+};
+
+}  // namespace mb
