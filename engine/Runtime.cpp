@@ -515,14 +515,22 @@ void SceneManager::ClearRegistry() {
 }
 
 namespace {
-Scene& BuildScene(Runtime::Impl& im, std::string_view name, const SceneManager::Builder& builder, bool& ok) {
+// Runs a scene's builder; a builder that throws leaves what it built and reports why.
+Scene& BuildScene(Runtime::Impl& im, std::string_view name, const SceneManager::Builder& builder,
+                  std::string& error) {
     auto scene = std::make_unique<Scene>(std::string(name));
     Scene& ref = *scene;
     im.scenes.push_back(std::move(scene));
     Scene* previous = im.buildingScene;
     im.buildingScene = &ref;
     im.batchDepth++;
-    ok = Guarded("building scene " + std::string(name), [&] { builder(ref); });
+    try {
+        builder(ref);
+    } catch (const std::exception& e) {
+        error = e.what();
+    } catch (...) {
+        error = "unknown exception";
+    }
     im.batchDepth--;
     im.buildingScene = previous;
     return ref;
@@ -534,9 +542,9 @@ Scene& SceneManager::LoadBaseScene(std::string_view name) {
     auto& im = *rt.impl_;
     auto it = im.builders.find(name);
     if (it == im.builders.end()) throw std::runtime_error("no scene is registered as " + std::string(name));
-    bool ok = true;
-    Scene& scene = BuildScene(im, name, it->second, ok);
-    if (!ok) throw std::runtime_error("the base scene " + std::string(name) + " could not be built");
+    std::string error;
+    Scene& scene = BuildScene(im, name, it->second, error);
+    if (!error.empty()) throw std::runtime_error(error);
     im.activeScene = &scene;
     for (size_t i = 0; i < scene.roots_.size(); ++i)
         rt.AwakenHierarchy(*scene.roots_[i]);
@@ -569,12 +577,13 @@ void Runtime::RunSceneOperations() {
                 op.op->isDone = true;
                 continue;
             }
-            bool ok = true;
-            Scene& scene = BuildScene(im, op.name, it->second, ok);
+            std::string error;
+            Scene& scene = BuildScene(im, op.name, it->second, error);
+            if (!error.empty()) Log::Exception(error, "building scene " + op.name);
             for (size_t i = 0; i < scene.roots_.size(); ++i)
                 AwakenHierarchy(*scene.roots_[i]);
             scene.loaded_ = true;
-            op.op->failed = !ok;
+            op.op->failed = !error.empty();
             op.op->isDone = true;
         } else {
             Scene* target = nullptr;

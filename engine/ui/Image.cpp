@@ -79,6 +79,25 @@ void Image::Paint(Renderer& renderer, const UiFrame& frame, float alpha) {
         }
     }
     if (outlined) renderer.StrokeRect(whole, lineColor, outlineWidth * unit, radius);
+    if (sprite && !picture && !sprite->name.empty()) PaintStandInName(renderer, whole, unit, alpha);
+}
+
+// Artwork that has no file yet shows its name on the drawn panel, so the screen stays readable.
+void Image::PaintStandInName(Renderer& renderer, const Rect& screen, float unit, float alpha) const {
+    FontStyle style;
+    style.pixelSize = std::round(std::min(22.0f * unit * 1.3f, screen.height / 3));
+    if (style.pixelSize < 6) return;
+    float width = renderer.MeasureText(sprite->name, style);
+    if (width > screen.width * 0.9f) {
+        style.pixelSize = std::floor(style.pixelSize * screen.width * 0.9f / width);
+        if (style.pixelSize < 6) return;
+        width = renderer.MeasureText(sprite->name, style);
+    }
+    const Vec2 centre = screen.Center();
+    const float baseline = std::round(centre.y + renderer.LineHeight(style) / 2 - renderer.Ascent(style));
+    Color muted = Color::Hex(0xa59e92);
+    muted.a *= alpha;
+    renderer.DrawText(sprite->name, {centre.x - width / 2, baseline}, style, muted);
 }
 
 }  // namespace engine

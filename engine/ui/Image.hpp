@@ -35,6 +35,9 @@ public:
 
     void Paint(Renderer& renderer, const UiFrame& frame, float alpha) override;
     bool IsRaycastTarget() const override { return raycastTarget; }
+
+private:
+    void PaintStandInName(Renderer& renderer, const Rect& screen, float unit, float alpha) const;
 };
 
 }  // namespace engine

@@ -150,6 +150,20 @@ TEST_F(UiDraw, ImagesWithoutPicturesDrawTheirShapeScaledToTheScreen) {
     ExpectRect(calls[4].rect, {(900 + 50 - 50.0f * 100 / 70 / 2) * s, 0, 50.0f * 100 / 70 * s, 100 * s});
 }
 
+TEST_F(UiDraw, ArtworkWithoutAFileShowsItsNameOnThePanel) {
+    Image* art = Picture("Art", canvas, {0, 0, 400, 300}, Color::Hex(0x8e3b33));
+    art->sprite = std::make_shared<Sprite>(Sprite{"Cleave", "", {400, 300}});
+    const std::vector<Call> calls = Draw();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].kind, "rect");
+    EXPECT_EQ(calls[1].kind, "text");
+    EXPECT_EQ(calls[1].text, "Cleave");
+    EXPECT_GT(calls[1].origin.x, 0);
+    EXPECT_LT(calls[1].origin.x, 200);
+    EXPECT_GT(calls[1].origin.y, 100);
+    EXPECT_LT(calls[1].origin.y, 150);
+}
+
 TEST_F(UiDraw, NestedGroupsMultiplyAlpha) {
     auto* outer = canvas->AddComponent<CanvasGroup>();
     outer->alpha = 0.5f;
