@@ -3,12 +3,15 @@
 // order, owns the global lock, the screen fades, the scene load and unload queues and the flow
 // between screens, and computes the score when a run ends. Reached through `instance`.
 #include <deque>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
+#include "engine/Routine.hpp"
 
 namespace engine {
 class Animator;
@@ -17,6 +20,36 @@ class Animator;
 namespace mb {
 
 enum class GameMode { CLASSIC = 0, DAILY_CHALLENGE = 1 };
+
+// What the scene flow asks of subsystems that plug into it (the deck, the player, the board,
+// the map, sound, ads, ...). Each is filled by its subsystem; an empty one does nothing.
+struct SceneFlowHooks {
+    // Start-up, step 5, in this order.
+    std::function<void()> initializeDeck;
+    std::function<void()> initializeRelics;
+    std::function<void()> initializeEvents;
+    std::function<void()> initializeDailyChallengeIds;
+    // The advertising service reported readiness.
+    std::function<void()> initializeAds;
+    // Whether a PlayerManager exists, and whether it is dead.
+    std::function<bool()> playerExists;
+    std::function<bool()> playerIsDead;
+    // Per-scene set-up after a load.
+    std::function<void()> initializePlayer;
+    std::function<void()> initializeBaseLibrary;
+    std::function<void()> initializeLibrary;
+    std::function<void()> startMapGeneration;
+    std::function<void()> initializeBoard;
+    std::function<void()> initializeGame;
+    std::function<void()> startMenuMusic;
+    std::function<void()> startFightMusic;
+    // The player's interface rule after each load, given the current state.
+    std::function<void(int state)> applyPlayerInterface;
+    // Empties the card-artwork cache.
+    std::function<void()> unloadCardArtwork;
+    // Clears a single-instance reference, by class name ("PlayerManager", "BoardManager", ...).
+    std::map<std::string, std::function<void()>, std::less<>> instanceClearers;
+};
 
 class MasterManager : public engine::Component {
     ENGINE_COMPONENT(MasterManager)
@@ -34,6 +67,7 @@ public:
     };
 
     static inline engine::Ref<MasterManager> instance;
+    static inline SceneFlowHooks hooks;
 
     std::deque<std::string> sceneLoadQueue;
     std::deque<std::string> sceneUnloadQueue;
@@ -52,9 +86,45 @@ public:
     std::vector<int> activeDailyChallengeIds;
     int currentDailyChallengeDay = 0;
     State currentState = State::EMPTY;
+    // The leaderboard the high score goes to (a setting of the base scene).
+    std::string leaderboardId;
 
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    const engine::MethodTable& Methods() const override;
+
+    // The global lock: every holder adds 1 and later takes 1 away.
     static void Lock();
     static void Unlock();
+    void FadeIn();
+    void FadeOut();
+
+    void LoadScene(const std::string& sceneName) { sceneLoadQueue.push_back(sceneName); }
+    void UnloadScene(const std::string& sceneName) { sceneUnloadQueue.push_back(sceneName); }
+
+    void StartMainMenu();
+    void StartMap();
+    void StartEncounter(const std::string& encounterName, bool isBossScene);
+    void StartEvent();
+    void StartShop();
+    void StartRest();
+    void StartTreasure();
+    void StartGameOver();
+
+    void OnSceneLoaded(const std::string& sceneName);
+
+private:
+    engine::Routine LoadRoutine(std::string sceneName);
+    engine::Routine UnloadRoutine(std::string sceneName);
+    // A transition other than to the main menu or game over is refused while one is under way
+    // or once the player is dead.
+    bool TransitionRefused() const;
+    // Fades (and saves) as the transition table says, then queues the unloads.
+    void Leave(bool fade, bool save, const std::vector<std::string>& unloads);
+    void ComputeScore();
+    void Fade(const std::string& trigger);
+    void ClearInstancesOf(const std::string& sceneName);
 };
 
 }  // namespace mb

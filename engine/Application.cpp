@@ -12,6 +12,7 @@
 #include "engine/Prefs.hpp"
 #include "engine/Random.hpp"
 #include "engine/Runtime.hpp"
+#include "engine/Screen.hpp"
 #include "engine/Time.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -44,6 +45,7 @@ void Application::WireFrame(Backend& backend) {
         return b->renderer().SaveScreenshot(path, supersize);
     });
     Canvas::SetScreenSize(b->renderer().ScreenSize());
+    Screen::SetResolutionHook([b](int w, int h, bool fullscreen) { b->SetResolution(w, h, fullscreen); });
     Runtime& runtime = Runtime::Get();
     runtime.onFrameBegin = [b] {
         Input::BeginFrame();
@@ -66,6 +68,7 @@ void Application::UnwireFrame() {
     runtime.onFrameBegin = nullptr;
     runtime.onRender = nullptr;
     UiSystem::ResetPointer();
+    Screen::SetResolutionHook(nullptr);
     Services::Reset();
     Device::Reset();
     Input::Reset();

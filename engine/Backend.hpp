@@ -36,6 +36,9 @@ public:
     virtual void SetClipboard(const std::string& text) = 0;
     virtual std::string GetClipboard() = 0;
     virtual bool IsHeadless() const = 0;
+    // A resolution the game asks for. The desktop keeps the player's full-screen setting and
+    // only sizes a window; headless ignores it.
+    virtual void SetResolution(int /*width*/, int /*height*/, bool /*fullscreen*/) {}
 };
 
 std::unique_ptr<Backend> CreateHeadlessBackend();

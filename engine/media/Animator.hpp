@@ -33,6 +33,8 @@ public:
     void Play(const std::string& stateName);
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
+    // Set and not yet used by a transition.
+    bool IsTriggerSet(std::string_view name) const { return triggers_.find(name) != triggers_.end(); }
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const;
 

@@ -124,6 +124,13 @@ void SdlBackend::Close() {
     libraries = false;
 }
 
+void SdlBackend::SetResolution(int width, int height, bool) {
+    if (!window || (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP)) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window.get(), &w, &h);
+    if (w != width || h != height) SDL_SetWindowSize(window.get(), width, height);
+}
+
 Renderer& SdlBackend::renderer() {
     if (!draw) throw std::logic_error("the SDL backend's renderer was used before Open");
     return *draw;

@@ -27,6 +27,7 @@ public:
     void SetClipboard(const std::string& text) override;
     std::string GetClipboard() override;
     bool IsHeadless() const override { return false; }
+    void SetResolution(int width, int height, bool fullscreen) override;
 
     SDL_Window* sdlWindow() const { return window.get(); }
 

@@ -1,0 +1,369 @@
+#include "core/MasterManager.hpp"
+
+#include "core/LanguageManager.hpp"
+#include "core/SaveLoadManager.hpp"
+#include "core/ScreenFade.hpp"
+#include "engine/Device.hpp"
+#include "engine/Log.hpp"
+#include "engine/Random.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Screen.hpp"
+#include "engine/media/Animator.hpp"
+#include "engine/services/Services.hpp"
+
+namespace mb {
+namespace {
+using State = MasterManager::State;
+
+// Which single-instance references each scene's unload clears at once.
+const std::map<std::string, std::vector<std::string>, std::less<>>& InstancesByScene() {
+    static const std::map<std::string, std::vector<std::string>, std::less<>> table = {
+        {"MainMenuScene", {"MainMenuManager", "CameraManager"}},
+        {"PlayerScene", {"PlayerManager", "AchievementManager"}},
+        {"MapScene", {"MapGenerator"}},
+        {"BoardScene", {"GameManager", "BoardManager", "LootManager", "PickCardManager", "PickRelicManager"}},
+        {"EventScene", {"CameraManager", "LootManager", "EventManager"}},
+        {"ShopScene", {"CameraManager", "ShopManager"}},
+        {"RestScene", {}},
+        {"TreasureScene", {"TreasureManager", "CameraManager", "LootManager"}},
+        {"GameOverScene", {}},
+    };
+    return table;
+}
+
+void RunHook(const std::function<void()>& hook) {
+    if (hook) hook();
+}
+
+SaveLoadManager& Saves() {
+    SaveLoadManager* s = SaveLoadManager::instance.get();
+    if (!s) throw std::logic_error("the SaveLoadManager of the base scene is missing");
+    return *s;
+}
+}  // namespace
+
+const engine::MethodTable& MasterManager::Methods() const {
+    static const engine::MethodTable table = engine::MethodTable(Component::Methods())
+                                                 .Add("LoadRoutine", &MasterManager::LoadRoutine)
+                                                 .Add("UnloadRoutine", &MasterManager::UnloadRoutine);
+    return table;
+}
+
+void MasterManager::Awake() {
+    const engine::Vec2 screen{static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height())};
+    engine::Screen::SetResolution(1280, static_cast<int>(1280.0f / screen.x * screen.y), true);
+    if (fadeAnimator) fadeAnimator->speed = 2;
+    instance = this;
+    engine::Services::Ads().Initialize(engine::Services::AdsAppKey(), [] { RunHook(hooks.initializeAds); });
+}
+
+void MasterManager::Start() {
+    SaveLoadManager& saves = Saves();
+    saves.LoadSettingsData();
+    auto& language = saves.settingsSaveData.languageString;
+    if (!language || language->empty()) {
+        language = engine::Device::SystemLanguage();
+        saves.SaveSettingsData();
+    }
+    if (LanguageManager* lm = LanguageManager::instance.get()) lm->InitializeLanguage(*language);
+    saves.LoadPlayerData();
+    saves.LoadGameData();
+    saves.LoadTutorialState();
+    saves.LoadAchievementData();
+    RunHook(hooks.initializeDeck);
+    RunHook(hooks.initializeRelics);
+    RunHook(hooks.initializeEvents);
+    RunHook(hooks.initializeDailyChallengeIds);
+    StartMainMenu();
+    engine::Services::Social().Initialize();
+}
+
+// The scene pump: at most one scene routine starts per frame, unloads before loads.
+void MasterManager::Update() {
+    if (lockCount > 0) return;
+    if (!sceneUnloadQueue.empty()) {
+        std::string name = std::move(sceneUnloadQueue.front());
+        sceneUnloadQueue.pop_front();
+        StartRoutine(UnloadRoutine(std::move(name)), "UnloadRoutine");
+    } else if (!sceneLoadQueue.empty()) {
+        std::string name = std::move(sceneLoadQueue.front());
+        sceneLoadQueue.pop_front();
+        StartRoutine(LoadRoutine(std::move(name)), "LoadRoutine");
+    }
+}
+
+void MasterManager::Lock() {
+    if (instance) instance->lockCount += 1;
+}
+
+void MasterManager::Unlock() {
+    if (instance) instance->lockCount -= 1;
+}
+
+void MasterManager::FadeIn() {
+    Fade("FadeIn");
+}
+void MasterManager::FadeOut() {
+    Fade("FadeOut");
+}
+
+void MasterManager::Fade(const std::string& trigger) {
+    ScreenFade* fade = fadeAnimator ? fadeAnimator->GetComponent<ScreenFade>() : nullptr;
+    if (!fade) {
+        // Without the fade's lock keeper the lock would never come back: do not take it.
+        engine::Log::Error("MasterManager has no screen fade: " + trigger + " skipped");
+        return;
+    }
+    lockCount += 1;
+    fade->Request(trigger);
+}
+
+engine::Routine MasterManager::LoadRoutine(std::string sceneName) {
+    Lock();
+    auto op = engine::SceneManager::LoadSceneAsync(sceneName);
+    co_await engine::Until([op] { return op->isDone; });
+    OnSceneLoaded(sceneName);
+    Unlock();
+}
+
+engine::Routine MasterManager::UnloadRoutine(std::string sceneName) {
+    Lock();
+    isUnloading = true;
+    auto op = engine::SceneManager::UnloadSceneAsync(sceneName);
+    ClearInstancesOf(sceneName);
+    co_await engine::Until([op] { return op->isDone; });
+    if (sceneUnloadQueue.empty()) RunHook(hooks.unloadCardArtwork);
+    isUnloading = false;
+    Unlock();
+}
+
+void MasterManager::ClearInstancesOf(const std::string& sceneName) {
+    std::vector<std::string> names;
+    if (auto it = InstancesByScene().find(sceneName); it != InstancesByScene().end()) {
+        names = it->second;
+    } else if (sceneName == encounterSceneName || sceneName == backgroundSceneName || sceneName == "BossBg" ||
+               sceneName.starts_with("EncounterBg")) {
+        // Backgrounds and line-ups clear these only when they are set; clearing an empty one is
+        // the same thing.
+        names = {"EncounterManager", "CameraManager"};
+    }
+    for (const std::string& n : names)
+        if (auto it = hooks.instanceClearers.find(n); it != hooks.instanceClearers.end() && it->second)
+            it->second();
+}
+
+bool MasterManager::TransitionRefused() const {
+    if (isLoading) return true;
+    return hooks.playerExists && hooks.playerExists() && hooks.playerIsDead && hooks.playerIsDead();
+}
+
+void MasterManager::Leave(bool fade, bool save, const std::vector<std::string>& unloads) {
+    if (fade) FadeIn();
+    if (save) Saves().SaveGameData();
+    for (const std::string& s : unloads)
+        UnloadScene(s);
+}
+
+void MasterManager::StartMainMenu() {
+    if (isLoading) return;
+    isLoading = true;
+    switch (currentState) {
+        case State::MAINMENU:
+            Leave(true, false, {"MainMenuScene"});
+            break;
+        case State::MAP:
+            Leave(true, false, {"MapScene", "PlayerScene"});
+            break;
+        case State::GAMEOVER:
+            Leave(true, false, {"GameOverScene"});
+            break;
+        default:
+            break;
+    }
+    currentState = State::MAINMENU;
+    LoadScene("MainMenuScene");
+}
+
+void MasterManager::StartMap() {
+    if (TransitionRefused()) return;
+    isLoading = true;
+    const State left = currentState;
+    switch (left) {
+        case State::MAINMENU:
+            Leave(true, false, {"MainMenuScene"});
+            break;
+        case State::ENCOUNTER:
+            Leave(true, true, {"BoardScene", encounterSceneName, backgroundSceneName});
+            break;
+        case State::EVENT:
+            Leave(true, true, {"EventScene", "BossBg"});
+            break;
+        case State::REST:
+            Leave(true, true, {"RestScene"});
+            break;
+        case State::TREASURE:
+            Leave(true, true, {"TreasureScene"});
+            break;
+        case State::SHOP:
+            Leave(true, true, {"ShopScene", "BossBg"});
+            break;
+        default:
+            break;
+    }
+    currentState = State::MAP;
+    if (left == State::MAINMENU) LoadScene("PlayerScene");
+    LoadScene("MapScene");
+}
+
+void MasterManager::StartEncounter(const std::string& encounterName, bool isBossScene) {
+    if (TransitionRefused()) return;
+    isLoading = true;
+    // The background is drawn first; the fight being left still unloads its own scenes.
+    std::string background =
+        isBossScene ? "BossBg" : "EncounterBg" + std::to_string(engine::Random::Range(1, 4));
+    const State left = currentState;
+    switch (left) {
+        case State::EMPTY:
+            Leave(true, false, {});
+            break;
+        case State::MAINMENU:
+            Leave(true, false, {"MainMenuScene"});
+            break;
+        case State::ENCOUNTER:
+            Leave(true, false, {encounterSceneName, backgroundSceneName, "BoardScene"});
+            break;
+        case State::EVENT:
+            Leave(true, false, {"BossBg", "EventScene"});
+            break;
+        case State::MAP:
+            Leave(true, false, {"MapScene"});
+            break;
+        default:
+            Leave(true, false, {});
+            break;
+    }
+    backgroundSceneName = std::move(background);
+    encounterSceneName = encounterName;
+    currentState = State::ENCOUNTER;
+    if (left == State::EMPTY || left == State::MAINMENU) LoadScene("PlayerScene");
+    LoadScene("BoardScene");
+    LoadScene(backgroundSceneName);
+    LoadScene(encounterSceneName);
+}
+
+void MasterManager::StartEvent() {
+    if (TransitionRefused()) return;
+    isLoading = true;
+    if (currentState == State::MAP) Leave(true, false, {"MapScene"});
+    currentState = State::EVENT;
+    LoadScene("BossBg");
+    LoadScene("EventScene");
+}
+
+void MasterManager::StartShop() {
+    if (TransitionRefused()) return;
+    isLoading = true;
+    if (currentState == State::MAP) Leave(true, false, {"MapScene"});
+    currentState = State::SHOP;
+    LoadScene("BossBg");
+    LoadScene("ShopScene");
+}
+
+void MasterManager::StartRest() {
+    if (TransitionRefused()) return;
+    isLoading = true;
+    if (currentState == State::MAP) Leave(true, false, {"MapScene"});
+    currentState = State::REST;
+    LoadScene("RestScene");
+}
+
+void MasterManager::StartTreasure() {
+    if (TransitionRefused()) return;
+    isLoading = true;
+    if (currentState == State::MAP) Leave(true, false, {"MapScene"});
+    if (currentState == State::EVENT) Leave(true, false, {"EventScene", "BossBg"});
+    currentState = State::TREASURE;
+    LoadScene("TreasureScene");
+}
+
+void MasterManager::StartGameOver() {
+    ComputeScore();
+    if (isLoading) return;
+    isLoading = true;
+    Saves().ResetGameData();
+    switch (currentState) {
+        case State::MAP:
+            Leave(false, false, {"PlayerScene", "MapScene"});
+            break;
+        case State::ENCOUNTER:
+            Leave(true, false, {"PlayerScene", "BoardScene", encounterSceneName, backgroundSceneName});
+            break;
+        case State::EVENT:
+            Leave(true, false, {"PlayerScene", "EventScene", "BossBg"});
+            break;
+        case State::REST:
+            Leave(true, false, {"PlayerScene", "RestScene"});
+            break;
+        case State::TREASURE:
+            Leave(true, false, {"PlayerScene", "TreasureScene"});
+            break;
+        case State::SHOP:
+            Leave(true, false, {"PlayerScene", "ShopScene", "BossBg"});
+            break;
+        default:
+            Leave(false, false, {"PlayerScene"});
+            break;
+    }
+    currentState = State::GAMEOVER;
+    LoadScene("GameOverScene");
+}
+
+void MasterManager::ComputeScore() {
+    score = 0;
+    SaveLoadManager& saves = Saves();
+    const GameData& run = saves.gameData;
+    const int act = run.currentAct;
+    const int nodes = run.mapStateData && run.mapStateData->nodeIds
+                          ? static_cast<int>(run.mapStateData->nodeIds->size())
+                          : 0;
+    const int base = 12000 * act + 1000 * nodes;
+    score = base + static_cast<int>(static_cast<float>(base * run.difficultyLevel) * 0.1f);
+    if (score > saves.playerData.highScore) {
+        highScoreAchieved = true;
+        saves.playerData.highScore = score;
+        auto& games = engine::Services::Games();
+        if (games.IsSignedIn()) games.ReportScore(leaderboardId, saves.playerData.highScore, [](bool) {});
+    }
+}
+
+void MasterManager::OnSceneLoaded(const std::string& sceneName) {
+    isLoading = false;
+    auto activate = [&] { engine::SceneManager::SetActiveScene(sceneName); };
+    if (sceneName == "PlayerScene") {
+        RunHook(hooks.initializePlayer);
+        RunHook(hooks.initializeBaseLibrary);
+    } else if (sceneName == "BoardScene") {
+        activate();
+        RunHook(hooks.initializeLibrary);
+    } else if (sceneName == "MapScene") {
+        RunHook(hooks.startMenuMusic);
+        activate();
+        RunHook(hooks.startMapGeneration);
+        FadeOut();
+    } else if (sceneName == "EventScene" || sceneName == "TreasureScene" || sceneName == "GameOverScene" ||
+               sceneName == "MainMenuScene" || sceneName == "ShopScene" || sceneName == "RestScene") {
+        RunHook(hooks.startMenuMusic);
+        activate();
+        FadeOut();
+    } else if (sceneName == encounterSceneName) {
+        RunHook(hooks.startFightMusic);
+        RunHook(hooks.initializeBoard);
+        RunHook(hooks.initializeGame);
+        FadeOut();
+    }
+    if (hooks.playerExists && hooks.playerExists() && hooks.applyPlayerInterface)
+        hooks.applyPlayerInterface(static_cast<int>(currentState));
+}
+
+}  // namespace mb
