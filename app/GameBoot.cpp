@@ -2,14 +2,24 @@
 
 #include <exception>
 
+#include "cards/Deck.hpp"
 #include "core/BaseScene.hpp"
 #include "core/LanguageManager.hpp"
+#include "core/MasterManager.hpp"
 #include "core/StandInScreens.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Scene.hpp"
 
 namespace mb {
 namespace {
+// Each subsystem plugs into the scene flow and the saves before the base scene starts them.
+void InstallSubsystems() {
+    Deck::InstallHooks();
+    MasterManager::hooks.initializeDeck = &Deck::Initialize;
+    MasterManager::hooks.initializeBaseLibrary = &Deck::InitializeBaseLibrary;
+    MasterManager::hooks.initializeLibrary = &Deck::InitializeLibrary;
+}
+
 // English is every other language's fallback: without it no screen can show a word, so a broken
 // file stops start-up here with its name rather than later with a blank screen.
 void CheckEnglish() {
@@ -22,6 +32,7 @@ void CheckEnglish() {
 bool BootGame(std::string& error) {
     RegisterStandInScreens();
     RegisterBaseScene();
+    InstallSubsystems();
     try {
         CheckEnglish();
         engine::SceneManager::LoadBaseScene(kBaseSceneName);
