@@ -144,46 +144,36 @@ std::optional<std::string> StringParameter(const Json& obj, std::string_view key
     return value;
 }
 
-template <class P>
-auto LevelMember(P& p, int playerClass) -> decltype(&p.level) {
+// The member of the class's own copy of a per-class value (warrior, warlock, paladin).
+template <class P, class M>
+auto PerClass(P& p, int playerClass, M warrior, M warlock, M paladin) -> decltype(&(p.*warrior)) {
     switch (playerClass) {
         case StoredClass::WARRIOR:
-            return &p.level;
+            return &(p.*warrior);
         case StoredClass::WARLOCK:
-            return &p.warlockLevel;
+            return &(p.*warlock);
         case StoredClass::PALADIN:
-            return &p.paladinLevel;
+            return &(p.*paladin);
         default:
             return nullptr;
     }
 }
 
 template <class P>
-auto CurrentXpMember(P& p, int playerClass) -> decltype(&p.currentXp) {
-    switch (playerClass) {
-        case StoredClass::WARRIOR:
-            return &p.currentXp;
-        case StoredClass::WARLOCK:
-            return &p.warlockCurrentXp;
-        case StoredClass::PALADIN:
-            return &p.paladinCurrentXp;
-        default:
-            return nullptr;
-    }
+auto LevelMember(P& p, int playerClass) {
+    return PerClass(p, playerClass, &PlayerData::level, &PlayerData::warlockLevel, &PlayerData::paladinLevel);
 }
 
 template <class P>
-auto HighestDifficultyMember(P& p, int playerClass) -> decltype(&p.highestDifficultyUnlock) {
-    switch (playerClass) {
-        case StoredClass::WARRIOR:
-            return &p.highestDifficultyUnlock;
-        case StoredClass::WARLOCK:
-            return &p.warlockHighestDifficultyUnlock;
-        case StoredClass::PALADIN:
-            return &p.paladinHighestDifficultyUnlock;
-        default:
-            return nullptr;
-    }
+auto CurrentXpMember(P& p, int playerClass) {
+    return PerClass(p, playerClass, &PlayerData::currentXp, &PlayerData::warlockCurrentXp,
+                    &PlayerData::paladinCurrentXp);
+}
+
+template <class P>
+auto HighestDifficultyMember(P& p, int playerClass) {
+    return PerClass(p, playerClass, &PlayerData::highestDifficultyUnlock,
+                    &PlayerData::warlockHighestDifficultyUnlock, &PlayerData::paladinHighestDifficultyUnlock);
 }
 
 const GameData& LiveRun() {
