@@ -9,6 +9,9 @@
 #include "core/StandInScreens.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Scene.hpp"
+#include "relics/Curse.hpp"
+#include "relics/Relic.hpp"
+#include "statuses/StatusTemplates.hpp"
 
 namespace mb {
 namespace {
@@ -18,6 +21,9 @@ void InstallSubsystems() {
     MasterManager::hooks.initializeDeck = &Deck::Initialize;
     MasterManager::hooks.initializeBaseLibrary = &Deck::InitializeBaseLibrary;
     MasterManager::hooks.initializeLibrary = &Deck::InitializeLibrary;
+    StatusTemplates::RegisterLocalisation();
+    Relic::InstallHooks();
+    Curse::InstallHooks();
 }
 
 // English is every other language's fallback: without it no screen can show a word, so a broken

@@ -1,0 +1,35 @@
+#pragma once
+// EffectQueue: where combatants, statuses, relics and curses queue their records. The fight
+// board's queue installs itself here while a fight runs; until then (and outside fights) the
+// installed queue is one that drops every record.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cards/CardEffect.hpp"
+#include "engine/Component.hpp"
+
+namespace mb {
+
+class Character;
+
+class EffectQueue {
+public:
+    virtual ~EffectQueue() = default;
+
+    virtual void ResolveEffects(const std::vector<std::shared_ptr<CardEffect>>& effects,
+                                Character* targetCharacter, engine::Component* cardObject, bool addFirst,
+                                engine::Component* callbackObject, const std::string& callbackMethodName,
+                                bool removeBuffDebuff, bool newGroup);
+    virtual void ResolveCustomEffect(const std::string& customEffectString, engine::Component* callbackObject,
+                                     const std::string& callbackMethodName, bool removeBuffDebuff);
+
+    static EffectQueue& Current();
+    // Null puts the queue that drops every record back.
+    static void Install(std::shared_ptr<EffectQueue> queue);
+
+private:
+    static inline std::shared_ptr<EffectQueue> current;
+};
+
+}  // namespace mb

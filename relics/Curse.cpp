@@ -1,0 +1,243 @@
+#include "relics/Curse.hpp"
+
+#include <map>
+#include <stdexcept>
+
+#include "cards/ContentReader.hpp"
+#include "combat/EffectQueue.hpp"
+#include "core/LanguageManager.hpp"
+#include "core/ObserverManager.hpp"
+#include "engine/Resources.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "relics/RelicTemplates.hpp"
+
+namespace mb {
+
+namespace {
+
+// Templates by file. An engine reset takes the templates away; the next use builds them again.
+std::map<std::string, engine::Ref<Curse>, std::less<>>& Cache() {
+    static std::map<std::string, engine::Ref<Curse>, std::less<>> cache;
+    return cache;
+}
+
+Curse& AddKind(engine::GameObject& object, Curse::Type type) {
+    switch (type) {
+        case Curse::Type::STINGY:
+            return *object.AddComponent<Stingy>();
+        case Curse::Type::WEARY:
+            return *object.AddComponent<Weary>();
+        case Curse::Type::NECROTIC:
+            return *object.AddComponent<Necrotic>();
+        case Curse::Type::STONED:
+            return *object.AddComponent<Stoned>();
+        case Curse::Type::REALITY:
+            return *object.AddComponent<Reality>();
+        case Curse::Type::UNFORTUNATE:
+            return *object.AddComponent<Unfortunate>();
+        case Curse::Type::PHANTOM:
+            return *object.AddComponent<Phantom>();
+        case Curse::Type::FOOL:
+            return *object.AddComponent<Fool>();
+    }
+    throw std::out_of_range("Curse: no curse type " + std::to_string(static_cast<int>(type)));
+}
+
+// The file of a kind must carry that kind: the gain finds it by the member name.
+engine::Ref<Curse> Build(const engine::AssetFile& file, Curse::Type expected) {
+    std::string error;
+    const auto json = engine::ParseJson(file.ReadText(), &error);
+    if (!json) throw engine::ContentError(file.filePath + ": not JSON (" + error + ")");
+    ContentReader reader(*json, file.filePath);
+    if (reader.Take("type") == nullptr) reader.Fail("type", "is missing");
+    Curse::Type type = expected;
+    reader.ReadEnum("type", type, Curse::typeNames);
+    if (type != expected)
+        reader.Fail("type", "is " + std::string(Curse::MemberName(type)) + " in the file of " +
+                                std::string(Curse::MemberName(expected)));
+    int X = 0;
+    reader.Read("X", X);
+    const RelicTemplates::IconSpec spec = RelicTemplates::ReadIcon(reader);
+    reader.RejectUnknownMembers();
+    const RelicTemplates::Icon icon = RelicTemplates::CreateIcon(std::string(Curse::MemberName(type)), spec);
+    Curse& curse = AddKind(*icon.object, type);
+    curse.type = type;
+    curse.X = X;
+    curse.xText = icon.xText;
+    return engine::Ref<Curse>(&curse);
+}
+
+}  // namespace
+
+std::string_view Curse::MemberName(Type type) {
+    const auto index = static_cast<size_t>(type);
+    if (index >= typeNames.size()) throw std::out_of_range("Curse: no curse type " + std::to_string(index));
+    return typeNames[index];
+}
+
+std::optional<Curse::Type> Curse::TypeFromName(std::string_view name) {
+    for (size_t i = 0; i < typeNames.size(); ++i)
+        if (typeNames[i] == name) return static_cast<Type>(i);
+    return std::nullopt;
+}
+
+void Curse::InstallHooks() {
+    LanguageManager::localisableContent.curses = [] {
+        std::vector<NamedTextTarget> targets;
+        for (const engine::AssetFile& file : engine::Resources::List(folder)) {
+            const auto type = TypeFromName(file.name);
+            if (!type) throw engine::ContentError(file.filePath + ": no curse kind is named " + file.name);
+            engine::Ref<Curse> curse(&GetTemplate(*type));
+            targets.push_back(
+                NamedTextTarget{file.name, [curse](const std::string& title, const std::string& text) {
+                                    if (Curse* c = curse.get()) {
+                                        c->name = title;
+                                        c->description = text;
+                                    }
+                                }});
+        }
+        return targets;
+    };
+}
+
+Curse& Curse::GetTemplate(Type type) {
+    const std::string path = std::string(folder) + "/" + std::string(MemberName(type));
+    const auto file = engine::Resources::Find(path, ".json");
+    if (!file) throw engine::ContentError(path + ": the curse has no template");
+    engine::Ref<Curse>& cached = Cache()[file->filePath];
+    if (!cached) cached = Build(*file, type);
+    return *cached;
+}
+
+bool Curse::StacksOnRegain(Type type) {
+    return type == Type::WEARY || type == Type::REALITY || type == Type::UNFORTUNATE || type == Type::PHANTOM;
+}
+
+engine::Ref<Curse> Curse::CreateCurse(Type type, engine::GameObject* parent, int givenX) {
+    const Curse& original = GetTemplate(type);
+    engine::GameObject* object = engine::Instantiate(original.gameObject(), parent);
+    object->transform.localPosition = {0, 0, 0};
+    Curse* curse = object->GetComponent<Curse>();
+    if (givenX > 0) curse->X = givenX;
+    return engine::Ref<Curse>(curse);
+}
+
+int Curse::CurseStacks(const std::vector<engine::Ref<Curse>>& curses) {
+    int stacks = 0;
+    for (const engine::Ref<Curse>& curse : curses)
+        if (const Curse* c = curse.get()) stacks += c->Stacks();
+    return stacks;
+}
+
+void Curse::Regain(int givenX) {
+    if (StacksOnRegain(type)) X += givenX;
+}
+
+int Curse::Stacks() const {
+    if (type == Type::STONED) return 1;
+    return X != 0 ? X : 1;
+}
+
+void Curse::Proc() {
+    if (hooks.playProcSound) hooks.playProcSound();
+    if (hooks.startProcEffect) {
+        const auto* picture = GetComponent<engine::Image>();
+        hooks.startProcEffect(picture ? picture->sprite : nullptr, transform().position(), &gameObject());
+    }
+}
+
+void Curse::OnZoomCursePressed() {
+    if (hooks.cursePressed) hooks.cursePressed(*this);
+}
+
+void Curse::Update() {
+    if (engine::Text* label = xText.get()) {
+        const std::string counter = std::to_string(X);
+        if (label->text != counter) label->text = X == 0 ? std::string() : counter;
+    }
+}
+
+void Curse::QueueOnSelf(const std::vector<std::shared_ptr<CardEffect>>& effects) {
+    EffectQueue::Current().ResolveEffects(effects, nullptr, nullptr, false, this, "Proc", false, false);
+}
+
+void Curse::ListenTo(const std::string& key, const std::string& methodName) {
+    ObserverManager::GetInstance().AddObserver(key, methodName, &gameObject());
+}
+
+const engine::MethodTable& Curse::Methods() const {
+    static const engine::MethodTable table = engine::MethodTable(Component::Methods())
+                                                 .Add("Proc", &Curse::Proc)
+                                                 .Add("OnZoomCursePressed", &Curse::OnZoomCursePressed)
+                                                 .Add("OnPointerDown", &Curse::OnZoomCursePressed);
+    return table;
+}
+
+namespace {
+
+std::shared_ptr<CardEffect> SelfEffect(CardEffect::EffectType effectType, int value) {
+    auto effect = std::make_shared<CardEffect>();
+    effect->targetType = CardEffect::TargetType::SELF;
+    effect->effectType = effectType;
+    effect->value = std::to_string(value);
+    return effect;
+}
+
+std::shared_ptr<CardEffect> SelfStatus(BuffDebuffType status, int value) {
+    auto effect = SelfEffect(CardEffect::EffectType::BUFFDEBUFF, value);
+    effect->buffDebuffType = status;
+    return effect;
+}
+
+}  // namespace
+
+void Weary::Start() {
+    ListenTo(ObserverManager::Key(ObserverManager::EventType::STARTOFCOMBAT), "DecreaseToughness");
+}
+
+void Weary::DecreaseToughness() {
+    QueueOnSelf({SelfStatus(BuffDebuffType::TOUGHNESS, -X)});
+}
+
+const engine::MethodTable& Weary::Methods() const {
+    static const engine::MethodTable table =
+        engine::MethodTable(Curse::Methods()).Add("DecreaseToughness", &Weary::DecreaseToughness);
+    return table;
+}
+
+void Stoned::Start() {
+    ListenTo(ObserverManager::Key(ObserverManager::EventType::STARTOFPLAYERTURN), "StartOfTurn");
+}
+
+void Stoned::StartOfTurn() {
+    // A counter restored above 4 would otherwise never come round again.
+    if (X >= 4) {
+        X = 0;
+        QueueOnSelf({SelfEffect(CardEffect::EffectType::DAMAGE, DAMAGE)});
+    } else {
+        ++X;
+    }
+}
+
+const engine::MethodTable& Stoned::Methods() const {
+    static const engine::MethodTable table =
+        engine::MethodTable(Curse::Methods()).Add("StartOfTurn", &Stoned::StartOfTurn);
+    return table;
+}
+
+void Reality::Start() {
+    ListenTo(ObserverManager::Key(ObserverManager::EventType::STARTOFCOMBAT), "ApplyFeeble");
+}
+
+void Reality::ApplyFeeble() {
+    QueueOnSelf({SelfStatus(BuffDebuffType::FEEBLE, X)});
+}
+
+const engine::MethodTable& Reality::Methods() const {
+    static const engine::MethodTable table =
+        engine::MethodTable(Curse::Methods()).Add("ApplyFeeble", &Reality::ApplyFeeble);
+    return table;
+}
+
+}  // namespace mb

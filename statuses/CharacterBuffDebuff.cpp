@@ -1,0 +1,170 @@
+#include "statuses/CharacterBuffDebuff.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "combat/Character.hpp"
+#include "engine/Time.hpp"
+#include "statuses/Power.hpp"
+#include "statuses/Toughness.hpp"
+
+namespace mb {
+
+namespace {
+
+std::map<BuffDebuffType, CharacterBuffDebuff::Factory>& Kinds() {
+    static std::map<BuffDebuffType, CharacterBuffDebuff::Factory> kinds = {
+        {BuffDebuffType::POWER, [] { return std::make_unique<Power>(); }},
+        {BuffDebuffType::TOUGHNESS, [] { return std::make_unique<Toughness>(); }},
+    };
+    return kinds;
+}
+
+// The status name without its stack slot, as it floats over an enemy.
+std::string FloatingName(const std::string& name) {
+    std::string text = name;
+    for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}"))
+        text.erase(at, 3);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+std::unique_ptr<CharacterBuffDebuff> CharacterBuffDebuff::CreateKind(Type type) {
+    auto it = Kinds().find(type);
+    std::unique_ptr<CharacterBuffDebuff> status =
+        it != Kinds().end() ? it->second() : std::make_unique<CharacterBuffDebuff>();
+    status->type = type;
+    return status;
+}
+
+void CharacterBuffDebuff::RegisterKind(Type type, Factory factory) {
+    if (factory)
+        Kinds()[type] = std::move(factory);
+    else
+        Kinds().erase(type);
+}
+
+void CharacterBuffDebuff::Awake() {
+    if (!image) image = GetComponent<engine::Image>();
+}
+
+void CharacterBuffDebuff::RemoveBuffDebuff() {
+    if (character) character->RemoveBuffDebuff(this);
+}
+
+void CharacterBuffDebuff::Update() {
+    if (xText) {
+        const std::string shown = X == 0 ? std::string() : std::to_string(X);
+        if (xText->text != shown) xText->text = shown;
+    }
+    if (isBlinking && sprite) {
+        // A triangle wave rising to 0.6 and back over 1.44 s of frame time.
+        const float t = (engine::Time::time - relativeTime) / 1.2f;
+        const float phase = std::fmod(t, 1.2f);
+        const float p = phase <= 0.6f ? phase : 1.2f - phase;
+        const float grey = 1 - (p + 0.1f);
+        sprite->color = engine::Color(grey, grey, grey, 1);
+    }
+}
+
+void CharacterBuffDebuff::AddAmount(int amount) {
+    const long long sum = static_cast<long long>(X) + amount;
+    X = static_cast<int>(std::clamp(sum, -999LL, 999LL));
+}
+
+void CharacterBuffDebuff::DecreaseAndRemoveIfZero() {
+    if (isFirstTurn && character && character->isPlayer) {
+        isFirstTurn = false;
+        return;
+    }
+    const bool wasOne = X == 1;
+    X -= 1;
+    if (wasOne) RemoveBuffDebuff();
+}
+
+void CharacterBuffDebuff::Proc() {
+    if (!showEffectOnProc) return;
+    Character::hooks.PlaySound("PlayProcSound");
+    ShowEffect();
+}
+
+void CharacterBuffDebuff::ShowEffect() {
+    if (ignoreProcEffect) return;
+    engine::Destroy(effectObject);
+    effectObject = nullptr;
+    const CombatantHooks& hooks = Character::hooks;
+    const bool playerOwned = character && character->isPlayer;
+    if (playerOwned) {
+        if (image && hooks.startProcEffect)
+            effectObject = hooks.startProcEffect(image->sprite, transform().position(), &gameObject());
+        return;
+    }
+    const engine::Vec3 ownerPosition = character ? character->transform().position() : engine::Vec3{};
+    const engine::Vec2 effectOffset = character ? character->effectOffset : engine::Vec2{};
+    const engine::Vec2 textOffset = character ? character->floatingTextOffset : engine::Vec2{};
+    if (hooks.showFloatingStatusText)
+        hooks.showFloatingStatusText(
+            FloatingName(name), !isDebuff,
+            ownerPosition + engine::Vec3(effectOffset.x + textOffset.x, effectOffset.y + 1, 0));
+    if (image && hooks.startProcEffect)
+        effectObject =
+            hooks.startProcEffect(image->sprite, ownerPosition + engine::Vec3(effectOffset), nullptr);
+}
+
+void CharacterBuffDebuff::SetTextSize() {
+    if (xText && character && character->isPlayer) xText->fontSize = 50;
+}
+
+void CharacterBuffDebuff::StartBlink() {
+    relativeTime = engine::Time::time;
+    isBlinking = true;
+}
+
+void CharacterBuffDebuff::EndBlink() {
+    if (sprite) sprite->color = engine::Color::White();
+    isBlinking = false;
+}
+
+void CharacterBuffDebuff::OnBuffDebuffPressed() {
+    const CombatantHooks& hooks = Character::hooks;
+    Character* player = hooks.Player();
+    if (hooks.BoardExists() && player && hooks.showBuffDebuffZoomPanel)
+        hooks.showBuffDebuffZoomPanel(*player, *this);
+}
+
+void CharacterBuffDebuff::ListenTo(const std::string& key, const std::string& methodName) {
+    ObserverManager::GetInstance().AddObserver(key, methodName, &gameObject());
+}
+
+std::string CharacterBuffDebuff::OwnerKey(ObserverManager::EventType event) const {
+    return ObserverManager::Key(event, character ? character->id : 0);
+}
+
+std::string CharacterBuffDebuff::PlayerKey(ObserverManager::EventType event) const {
+    const Character* player = Character::hooks.Player();
+    return ObserverManager::Key(event, player ? player->id : 0);
+}
+
+std::string CharacterBuffDebuff::SummonerKey(ObserverManager::EventType event) const {
+    return ObserverManager::Key(event, character ? character->summonerId : 0);
+}
+
+const engine::MethodTable& CharacterBuffDebuff::Methods() const {
+    static const engine::MethodTable table =
+        engine::MethodTable(engine::Component::Methods())
+            .Add("RemoveBuffDebuff", &CharacterBuffDebuff::RemoveBuffDebuff)
+            .Add("AddAmount", &CharacterBuffDebuff::AddAmount)
+            .Add("DecreaseAndRemoveIfZero", &CharacterBuffDebuff::DecreaseAndRemoveIfZero)
+            .Add("Proc", &CharacterBuffDebuff::Proc)
+            .Add("ShowEffect", &CharacterBuffDebuff::ShowEffect)
+            .Add("StartBlink", &CharacterBuffDebuff::StartBlink)
+            .Add("EndBlink", &CharacterBuffDebuff::EndBlink)
+            .Add("OnBuffDebuffPressed", &CharacterBuffDebuff::OnBuffDebuffPressed);
+    return table;
+}
+
+}  // namespace mb

@@ -1,0 +1,83 @@
+#pragma once
+// CharacterBuffDebuff: one buff or debuff on a combatant. Made only by the owner's status
+// application from the kind's template, it sits under the owner's status container and leaves
+// through the owner's RemoveBuffDebuff. Kinds subclass it; a kind without behaviour of its own is
+// this class acting as a marker that other rules test by type. Handlers are registered when the
+// object first runs (Start), never during the application that created it.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "cards/BuffDebuffType.hpp"
+#include "core/ObserverManager.hpp"
+#include "engine/Component.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/MethodTable.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace mb {
+
+class Character;
+
+class CharacterBuffDebuff : public engine::Component {
+    ENGINE_COMPONENT(CharacterBuffDebuff)
+public:
+    using Type = BuffDebuffType;
+    using Factory = std::function<std::unique_ptr<CharacterBuffDebuff>()>;
+
+    int X = 0;
+    Type type = Type::BARRIER;
+    bool isDebuff = false;
+    bool canBeRandomed = false;
+    engine::Ref<Character> character;
+    bool isFirstTurn = true;
+    engine::Ref<engine::Text> xText;
+    std::string name;
+    std::string description;
+    engine::Ref<engine::Image> image;
+    bool ignoreProcEffect = false;
+    bool showEffectOnProc = false;
+    engine::Ref<engine::GameObject> effectObject;
+    engine::Ref<engine::Image> sprite;
+    float relativeTime = 0;
+    bool isBlinking = false;
+
+    // Asks the owner to take this status off.
+    virtual void RemoveBuffDebuff();
+    // Counter text and blink.
+    void Update() override;
+    // X + amount, clamped to -999..999.
+    virtual void AddAmount(int amount);
+    // Countdown: a player-owned status spends its first call clearing isFirstTurn, so one laid
+    // during the enemy turn lasts through the whole next player turn.
+    virtual void DecreaseAndRemoveIfZero();
+    virtual void Proc();
+    // Whether the status takes effect now; only EXPOSED waits to become active.
+    virtual bool IsActive() const { return true; }
+
+    void Awake() override;
+    const engine::MethodTable& Methods() const override;
+
+    bool IsDebuff() const { return isDebuff != (X < 0); }
+    void ShowEffect();
+    void SetTextSize();
+    void StartBlink();
+    void EndBlink();
+    void OnBuffDebuffPressed();
+
+    // The component of a kind: its registered class, else this base as a marker.
+    static std::unique_ptr<CharacterBuffDebuff> CreateKind(Type type);
+    // A null factory makes the kind a marker again.
+    static void RegisterKind(Type type, Factory factory);
+
+protected:
+    // Registers a handler of this status's object on the bus.
+    void ListenTo(const std::string& key, const std::string& methodName);
+    // Keys with the owner's, the player's or the owner's summoner's id.
+    std::string OwnerKey(ObserverManager::EventType event) const;
+    std::string PlayerKey(ObserverManager::EventType event) const;
+    std::string SummonerKey(ObserverManager::EventType event) const;
+};
+
+}  // namespace mb

@@ -1,0 +1,148 @@
+#include "statuses/StatusTemplates.hpp"
+
+#include <array>
+#include <optional>
+
+#include "cards/ContentReader.hpp"
+#include "core/LanguageManager.hpp"
+#include "engine/Resources.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "statuses/CharacterBuffDebuff.hpp"
+#include "statuses/Power.hpp"
+#include "statuses/SignedCounter.hpp"
+#include "statuses/Toughness.hpp"
+
+namespace mb {
+
+namespace {
+
+constexpr size_t kTypeCount = buffDebuffTypeNames.size();
+
+std::array<engine::Ref<engine::GameObject>, kTypeCount>& Built() {
+    static std::array<engine::Ref<engine::GameObject>, kTypeCount> built;
+    return built;
+}
+
+// "#RRGGBB" or "#RRGGBBAA".
+engine::Color ReadColor(ContentReader& reader, std::string_view key, engine::Color fallback) {
+    std::string text;
+    reader.Read(key, text);
+    if (text.empty()) return fallback;
+    const bool wellFormed = text[0] == '#' && (text.size() == 7 || text.size() == 9) &&
+                            text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+    if (!wellFormed) reader.Fail(key, "is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    const auto channel = [&](size_t at) { return std::stoi(text.substr(at, 2), nullptr, 16) / 255.0f; };
+    return engine::Color(channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0f);
+}
+
+void ReadCounterColours(ContentReader& reader, CharacterBuffDebuff& status) {
+    if (auto* counter = dynamic_cast<SignedCounter*>(&status)) {
+        counter->positiveColor = ReadColor(reader, "positiveColor", counter->positiveColor);
+        counter->negativeColor = ReadColor(reader, "negativeColor", counter->negativeColor);
+    }
+}
+
+engine::GameObject* Build(BuffDebuffType type, const engine::AssetFile& file) {
+    std::string error;
+    const std::optional<engine::Json> json = engine::ParseJson(file.ReadText(), &error);
+    if (!json || !json->is_object())
+        throw engine::ContentError(file.filePath + ": not a JSON object" +
+                                   (error.empty() ? "" : ": " + error));
+    ContentReader reader(*json, file.filePath);
+
+    std::unique_ptr<CharacterBuffDebuff> status = CharacterBuffDebuff::CreateKind(type);
+    BuffDebuffType declared = type;
+    reader.ReadEnum("type", declared, buffDebuffTypeNames);
+    if (!reader.Take("type")) reader.Fail("type", "is missing");
+    if (declared != type) reader.Fail("type", "does not match the file name");
+    reader.Read("isDebuff", status->isDebuff);
+    reader.Read("canBeRandomed", status->canBeRandomed);
+    reader.Read("ignoreProcEffect", status->ignoreProcEffect);
+    reader.Read("showEffectOnProc", status->showEffectOnProc);
+    ReadCounterColours(reader, *status);
+
+    engine::Color iconColor = engine::Color::White();
+    std::string glyph;
+    std::string imageName;
+    if (const engine::Json* icon = reader.Take("icon")) {
+        ContentReader iconReader(*icon, file.filePath, "icon");
+        iconColor = ReadColor(iconReader, "color", iconColor);
+        iconReader.Read("glyph", glyph);
+        iconReader.Read("image", imageName);
+        iconReader.RejectUnknownMembers();
+    }
+    reader.RejectUnknownMembers();
+
+    engine::GameObject* root = engine::GameObject::CreateTemplate(std::string(BuffDebuffTypeName(type)));
+    engine::GameObject* iconObject = engine::GameObject::Create("Icon", root);
+    auto* iconImage = iconObject->AddComponent<engine::Image>();
+    iconImage->color = iconColor;
+    if (!imageName.empty()) {
+        iconImage->sprite = engine::Resources::LoadSprite(imageName);
+        if (!iconImage->sprite) reader.Fail("icon.image", "names no picture \"" + imageName + "\"");
+    }
+    auto* glyphText = engine::GameObject::Create("Glyph", iconObject)->AddComponent<engine::Text>();
+    glyphText->text = glyph;
+    glyphText->raycastTarget = false;
+    auto* counterText = engine::GameObject::Create("Counter", root)->AddComponent<engine::Text>();
+    counterText->raycastTarget = false;
+
+    status->image = iconImage;
+    status->sprite = iconImage;
+    status->xText = counterText;
+    root->AttachDetached(std::move(status));
+    return root;
+}
+
+}  // namespace
+
+const engine::GameObject* StatusTemplates::Get(BuffDebuffType type) {
+    const size_t index = static_cast<size_t>(type);
+    if (index >= kTypeCount) throw std::invalid_argument("StatusTemplates: no such status type");
+    engine::Ref<engine::GameObject>& slot = Built()[index];
+    if (slot) return slot.get();
+    const std::optional<engine::AssetFile> file =
+        engine::Resources::Find("BuffDebuffs/" + std::string(BuffDebuffTypeName(type)), ".json");
+    if (!file) return nullptr;
+    slot = Build(type, *file);
+    return slot.get();
+}
+
+const engine::GameObject& StatusTemplates::Require(BuffDebuffType type) {
+    if (const engine::GameObject* tmpl = Get(type)) return *tmpl;
+    throw engine::ContentError("BuffDebuffs/" + std::string(BuffDebuffTypeName(type)) +
+                               ": no status template for this type");
+}
+
+std::vector<const engine::GameObject*> StatusTemplates::LoadAll() {
+    std::vector<const engine::GameObject*> out;
+    for (size_t i = 0; i < kTypeCount; ++i)
+        if (const engine::GameObject* tmpl = Get(static_cast<BuffDebuffType>(i))) out.push_back(tmpl);
+    return out;
+}
+
+void StatusTemplates::Clear() {
+    // The old templates stay with the runtime until its reset; nothing copies them any more.
+    for (engine::Ref<engine::GameObject>& slot : Built())
+        slot = nullptr;
+}
+
+void StatusTemplates::RegisterLocalisation() {
+    LanguageManager::localisableContent.buffDebuffs = [] {
+        std::vector<StatusTextTarget> targets;
+        for (const engine::GameObject* tmpl : LoadAll()) {
+            CharacterBuffDebuff* status = tmpl->GetComponent<CharacterBuffDebuff>();
+            engine::Ref<CharacterBuffDebuff> target(status);
+            targets.push_back({std::string(BuffDebuffTypeName(status->type)), status->isDebuff,
+                               [target](const std::string& name, const std::string& description) {
+                                   if (!target) return;
+                                   target->name = name;
+                                   target->description = description;
+                               }});
+        }
+        return targets;
+    };
+}
+
+}  // namespace mb
