@@ -58,9 +58,9 @@ engine::Ref<Curse> Build(const engine::AssetFile& file, Curse::Type expected) {
                                 std::string(Curse::MemberName(expected)));
     int X = 0;
     reader.Read("X", X);
-    const RelicTemplates::IconSpec spec = RelicTemplates::ReadIcon(reader);
+    const RelicTemplates::IconLook look = RelicTemplates::ReadIcon(reader);
     reader.RejectUnknownMembers();
-    const RelicTemplates::Icon icon = RelicTemplates::CreateIcon(std::string(Curse::MemberName(type)), spec);
+    const RelicTemplates::Icon icon = RelicTemplates::CreateIcon(std::string(Curse::MemberName(type)), look);
     Curse& curse = AddKind(*icon.object, type);
     curse.type = type;
     curse.X = X;

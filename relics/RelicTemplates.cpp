@@ -42,7 +42,7 @@ bool ParseColor(const std::string& text, engine::Color& out) {
 
 }  // namespace
 
-RelicTemplates::IconSpec RelicTemplates::ReadIcon(ContentReader& reader) {
+RelicTemplates::IconLook RelicTemplates::ReadIcon(ContentReader& reader) {
     const engine::Json* iconJson = reader.Take("icon");
     if (iconJson == nullptr) reader.Fail("icon", "is missing");
     ContentReader icon(*iconJson, reader.FilePath(), reader.Field("icon") + ".");
@@ -51,25 +51,25 @@ RelicTemplates::IconSpec RelicTemplates::ReadIcon(ContentReader& reader) {
     icon.Read("glyph", glyph);
     icon.Read("image", image);
     icon.RejectUnknownMembers();
-    IconSpec spec;
-    if (!ParseColor(colorText, spec.color))
+    IconLook look;
+    if (!ParseColor(colorText, look.color))
         icon.Fail("color", "is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
     if (!image.empty()) {
-        spec.sprite = engine::Resources::LoadSprite(image);
-        if (!spec.sprite) icon.Fail("image", "names no picture \"" + image + "\"");
+        look.sprite = engine::Resources::LoadSprite(image);
+        if (!look.sprite) icon.Fail("image", "names no picture \"" + image + "\"");
     } else if (!glyph.empty()) {
-        spec.sprite = std::make_shared<engine::Sprite>(engine::Sprite{glyph, {}, {96, 96}});
+        look.sprite = std::make_shared<engine::Sprite>(engine::Sprite{glyph, {}, {96, 96}});
     }
-    return spec;
+    return look;
 }
 
-RelicTemplates::Icon RelicTemplates::CreateIcon(const std::string& name, const IconSpec& spec) {
+RelicTemplates::Icon RelicTemplates::CreateIcon(const std::string& name, const IconLook& look) {
     Icon out;
     out.object = engine::GameObject::CreateTemplate(name);
     out.object->AddComponent<engine::RectTransform>()->sizeDelta = {96, 96};
     auto* picture = out.object->AddComponent<engine::Image>();
-    picture->color = spec.color;
-    picture->sprite = spec.sprite;
+    picture->color = look.color;
+    picture->sprite = look.sprite;
     out.image = picture;
     out.object->AddComponent<engine::PointerHandler>();
 
@@ -107,11 +107,11 @@ engine::Ref<Relic> RelicTemplates::Build(const engine::AssetFile& file) {
     reader.Read("warrior", values.warrior);
     reader.Read("warlock", values.warlock);
     reader.Read("paladin", values.paladin);
-    const IconSpec spec = ReadIcon(reader);
+    const IconLook look = ReadIcon(reader);
     reader.RejectUnknownMembers();
 
     // Only a file read in full becomes a template.
-    const Icon icon = CreateIcon(std::string(Relic::MemberName(values.type)), spec);
+    const Icon icon = CreateIcon(std::string(Relic::MemberName(values.type)), look);
     Relic& relic = RelicKinds::AddTo(*icon.object, values.type);
     relic.type = values.type;
     relic.X = values.X;

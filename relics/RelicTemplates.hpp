@@ -28,7 +28,7 @@ public:
         std::string filePath;
         engine::Ref<Relic> relic;
     };
-    struct IconSpec {
+    struct IconLook {
         engine::Color color;
         engine::SpritePtr sprite;
     };
@@ -41,10 +41,10 @@ public:
     // Every template of the folder, in load order.
     static std::vector<Entry> LoadAll();
     // The file's "icon": {"color", "glyph"} (a drawn stand-in) or {"color", "image"}.
-    static IconSpec ReadIcon(ContentReader& reader);
+    static IconLook ReadIcon(ContentReader& reader);
     // A new template object named `name` with the icon's picture, a press area and the counter
     // label. Called once the whole file has been read, so a broken file leaves no template.
-    static Icon CreateIcon(const std::string& name, const IconSpec& spec);
+    static Icon CreateIcon(const std::string& name, const IconLook& look);
 
 private:
     static engine::Ref<Relic> Build(const engine::AssetFile& file);
