@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "cards/Deck.hpp"
+#include "combat/PlayerManager.hpp"
+#include "combat/PlayerScene.hpp"
 #include "core/BaseScene.hpp"
 #include "core/LanguageManager.hpp"
 #include "core/MasterManager.hpp"
@@ -24,6 +26,7 @@ void InstallSubsystems() {
     StatusTemplates::RegisterLocalisation();
     Relic::InstallHooks();
     Curse::InstallHooks();
+    PlayerManager::InstallHooks();
 }
 
 // English is every other language's fallback: without it no screen can show a word, so a broken
@@ -37,6 +40,7 @@ void CheckEnglish() {
 
 bool BootGame(std::string& error) {
     RegisterStandInScreens();
+    RegisterPlayerScene();
     RegisterBaseScene();
     InstallSubsystems();
     try {

@@ -1,0 +1,171 @@
+#pragma once
+// PlayerManager: the player as a combatant for the whole run. It lives in "PlayerScene", which
+// stays loaded from the start (or continue) of a run to its end, so it owns the relics and curses
+// gained on the way, energy and draw count, the relic/curse bars with their zoom panel, the gold
+// counter, proc flashes and floating status texts, and the death with its once-per-run revival
+// offer. The single instance is reached through `instance`.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cards/Card.hpp"
+#include "combat/Character.hpp"
+#include "engine/Routine.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "relics/Curse.hpp"
+#include "relics/Relic.hpp"
+
+namespace mb {
+
+class Countdown;
+
+// What the player asks of subsystems built later (fight board, turn state machine, sound, the
+// settings panel, the game-over flow). An empty entry reads as "absent" and does nothing.
+struct PlayerHooks {
+    // BoardManager: show the energy, hide or show the hand, hide the status zoom panel.
+    std::function<void(int energy)> updateEnergyEffect;
+    std::function<void(bool visible)> setHandVisible;
+    std::function<void()> hideStatusZoomPanel;
+    // A turn state machine exists (a fight is running).
+    std::function<bool()> fightRunning;
+    // The deck view behind the deck button.
+    std::function<void()> openDeck;
+    // SoundManager.PlaySound(option).
+    std::function<void(int option)> playSound;
+    // MasterManager.StartGameOver; empty: the base scene's MasterManager when there is one.
+    std::function<void()> startGameOver;
+};
+
+class PlayerManager : public Character {
+    ENGINE_COMPONENT(PlayerManager)
+public:
+    static inline engine::Ref<PlayerManager> instance;
+    static inline PlayerHooks playerHooks;
+    static constexpr int REVIVAL_REWARD = 0;
+
+    int baseMaxEnergy = 0;
+    int currentEnergy = 0;
+    int baseDrawCount = 0;
+    engine::Ref<engine::Text> goldText;
+    engine::Ref<engine::GameObject> relicContainer;
+    engine::Ref<engine::GameObject> curseContainer;
+    std::vector<engine::Ref<Relic>> relics;
+    std::vector<engine::Ref<Curse>> curses;
+    // Every read of the maximum keeps current health in step with it, hence mutable.
+    mutable int previousMaxHealth = 0;
+    engine::Ref<engine::GameObject> zoomedRelicPanel;
+    engine::Ref<engine::Image> zoomedRelicImage;
+    engine::Ref<engine::Text> zoomedRelicNameText;
+    engine::Ref<engine::Text> zoomedRelicDescriptionText;
+    engine::Ref<Relic> hoveredRelic;
+    engine::Ref<Relic> previousRelic;
+    engine::Ref<Curse> hoveredCurse;
+    engine::Ref<Curse> previousCurse;
+    // Templates (engine::GameObject::CreateTemplate) of the flash and of the floating text: an
+    // Image and a Text respectively.
+    engine::Ref<engine::GameObject> procEffectPrefab;
+    engine::Ref<engine::GameObject> floatingStatusTextPrefab;
+    engine::Ref<engine::GameObject> canvas;
+    engine::Ref<engine::CanvasGroup> relicCanvasGroup;
+    engine::Ref<engine::CanvasGroup> curseCanvasGroup;
+    engine::Ref<engine::CanvasGroup> tutorialShine;
+    float tutorialShineTargetAlpha = 0;
+    engine::Ref<engine::GameObject> deckButton;
+    engine::Ref<engine::GameObject> settingsButton;
+    engine::Ref<engine::GameObject> goldContainer;
+    engine::Ref<engine::GameObject> settingsWindow;
+    Card::Class playerClass = Card::Class::WARRIOR;
+    bool voodooDollUsed = false;
+    engine::Ref<engine::CanvasGroup> resurrectionPanel;
+    engine::Ref<Countdown> deathCountdown;
+    int deathDamage = 0;
+    bool adShowing = false;
+
+    // Fills the hooks of the combatants, relics, curses, value expressions, saves and scene flow
+    // with this player, and the scene flow's ad start-up with AdManager.
+    static void InstallHooks();
+
+    void Awake() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+    const engine::MethodTable& Methods() const override;
+
+    // Loads the run into the player, once per load of the scene.
+    using Character::Initialize;
+    void Initialize();
+    void GainRelic(Relic::Type relicType, int X);
+    void GainCurse(Curse::Type curseType, int X);
+    Relic* GetRelicFromType(Relic::Type type) const;
+    Curse* GetCurseFromType(Curse::Type type) const;
+    bool HasCurse(Curse::Type type) const { return GetCurseFromType(type) != nullptr; }
+
+    bool TryUseEnergy(int energyCost, bool isMulticast);
+    void RefillEnergy();
+    void GainEnergy(int amount);
+    int GetMaxEnergy() const;
+    int GetMaxHealth() const override;
+
+    void StartOfCombat() { fullyBlockedAttackCount = 0; }
+    void EndOfCombat();
+
+    int GetAuraStacks() const;
+    int GetUniqueAuraCount() const;
+    void RemoveAllAuras();
+    void GainRandomAura();
+    void ProcAllAuras();
+    void GainAllAuras();
+    int GetDemonic() const;
+
+    engine::GameObject* StartProcEffect(const engine::SpritePtr& sprite, engine::Vec3 position,
+                                        engine::GameObject* parent = nullptr);
+    void ShowFloatingStatusText(const std::string& str, bool isPositive, engine::Vec3 position,
+                                engine::GameObject* parent = nullptr);
+
+    void GetGoldReward(int amount) { GainGold(amount); }
+
+    void Die(float damage) override;
+    void OpenDeathPopup(int dmg);
+    void OnDeathPressed();
+    void OnResPressed();
+    bool ShowRewardedAdIfAvailable();
+    void RewardedAdResurrectionReward();
+    void ResPopupClosed();
+
+    void UpdateTutorialShinePosition(engine::Vec3 pos);
+    void ShowTutorialShine(float alpha) { tutorialShineTargetAlpha = alpha; }
+    void HideTutorialShine() { tutorialShineTargetAlpha = 0; }
+    void OpenSettingsWindow();
+    void CloseSettingsWindow();
+    void PlaySound(int option);
+
+    Card::Class GetClass() const { return playerClass; }
+    int GetBaseMaxEnergy() const { return baseMaxEnergy; }
+    int GetBaseMaxHealth() const { return baseMaxHealth; }
+    int GetCurrentEnergy() const { return currentEnergy; }
+    int GetGoldAmount() const { return goldAmount; }
+    int GetBaseDrawCount() const { return baseDrawCount; }
+    int GetDrawCount() const { return baseDrawCount; }
+
+    // The scene flow's interface rule after each load, by MasterManager state.
+    void ApplyInterfaceRule(int state);
+
+private:
+    // A flash or a floating text on its way out.
+    struct Fading {
+        engine::Ref<engine::GameObject> object;
+        float age = 0;
+        bool isText = false;
+    };
+    std::vector<Fading> fading_;
+    std::string shownGold_;
+
+    void ShowZoomed(const engine::Image* icon, const std::string& name, const std::string& description);
+    void UpdateZoomPanel();
+    void FitStatusIcons();
+    void UpdateTutorialShine();
+    void UpdateFading();
+    engine::Routine FadeInDeathPanel();
+};
+
+}  // namespace mb

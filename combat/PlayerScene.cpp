@@ -1,0 +1,318 @@
+#include "combat/PlayerScene.hpp"
+
+#include <string>
+
+#include "combat/Countdown.hpp"
+#include "combat/PlayerManager.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/GridLayout.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace mb {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr Color kPanel = Color::Hex(0x2b2836);
+constexpr Color kBorder = Color::Hex(0x4b4559);
+constexpr Color kFloor = Color::Hex(0x221f2b);
+constexpr Color kMuted = Color::Hex(0xa59e92);
+constexpr Color kHealth = Color::Hex(0x4caf50);
+constexpr Color kHealthBack = Color::Hex(0x3a1f22);
+constexpr Color kArmor = Color::Hex(0x7fa7c9);
+constexpr Color kArmorDeep = Color::Hex(0x35597a);
+constexpr Color kOverheal = Color::Hex(0xf2d16b);
+constexpr Color kGold = Color::Hex(0xd9a441);
+constexpr Color kWarrior = Color::Hex(0xc0453a);
+constexpr Color kBuff = Color::Hex(0x5fd068);
+constexpr Color kDebuff = Color::Hex(0xe0524a);
+
+constexpr float kMargin = 48;
+constexpr float kIcon = 96;
+
+// Boxes are placed by their centre in the parent's box, from the anchor given.
+engine::RectTransform* Box(GameObject* object, Vec2 anchor, Vec2 position, Vec2 size) {
+    auto* rt = object->AddComponent<engine::RectTransform>();
+    rt->anchorMin = rt->anchorMax = anchor;
+    rt->sizeDelta = size;
+    rt->SetAnchoredPosition(position);
+    return rt;
+}
+
+GameObject* Node(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
+    GameObject* object = GameObject::Create(name, parent);
+    Box(object, anchor, position, size);
+    return object;
+}
+
+engine::Image* Shape(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size,
+                     Color color, engine::Image::Shape shape = engine::Image::Shape::ROUNDED) {
+    auto* image = Node(name, parent, anchor, position, size)->AddComponent<engine::Image>();
+    image->color = color;
+    image->shape = shape;
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Image* Panel(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
+    engine::Image* panel = Shape(name, parent, anchor, position, size, kPanel);
+    panel->outlineWidth = 3;
+    panel->outlineColor = kBorder;
+    return panel;
+}
+
+engine::Text* Label(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size,
+                    const std::string& text, float fontSize, bool bold,
+                    engine::Alignment alignment = engine::Alignment::MIDDLE_CENTER) {
+    auto* label = Node(name, parent, anchor, position, size)->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->bold = bold;
+    label->alignment = alignment;
+    label->raycastTarget = false;
+    return label;
+}
+
+engine::Button* TextButton(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size,
+                           const std::string& text, Color color) {
+    engine::Image* face = Shape(name, parent, anchor, position, size, color);
+    face->raycastTarget = true;
+    face->outlineWidth = 3;
+    face->outlineColor = kBorder;
+    Label("Label", &face->gameObject(), {0.5f, 0.5f}, {0, 0}, size, text, 32, true);
+    return face->gameObject().AddComponent<engine::Button>();
+}
+
+// The player's figure: a few primitives in the class accent, eyes that read from afar.
+void Figure(GameObject* parent) {
+    GameObject* figure = Node("Figure", parent, {0.5f, 0.5f}, {0, 150}, {240, 320});
+    Shape("Shadow", figure, {0.5f, 0}, {0, 0}, {220, 36}, kFloor, engine::Image::Shape::CIRCLE);
+    Shape("LegLeft", figure, {0.5f, 0}, {-36, 60}, {40, 110}, Color::Hex(0x5a2a26));
+    Shape("LegRight", figure, {0.5f, 0}, {36, 60}, {40, 110}, Color::Hex(0x5a2a26));
+    engine::Image* body = Shape("Body", figure, {0.5f, 0}, {0, 170}, {150, 160}, kWarrior);
+    body->cornerRadius = 36;
+    Shape("Belt", figure, {0.5f, 0}, {0, 112}, {150, 16}, Color::Hex(0x3a2a1e), engine::Image::Shape::RECT);
+    Shape("Head", figure, {0.5f, 0}, {0, 282}, {100, 100}, Color::Hex(0xe2c4a0),
+          engine::Image::Shape::CIRCLE);
+    Shape("EyeLeft", figure, {0.5f, 0}, {-18, 288}, {14, 18}, Color::Hex(0x16151c),
+          engine::Image::Shape::CIRCLE);
+    Shape("EyeRight", figure, {0.5f, 0}, {18, 288}, {14, 18}, Color::Hex(0x16151c),
+          engine::Image::Shape::CIRCLE);
+    Shape("Blade", figure, {0.5f, 0}, {108, 190}, {18, 170}, Color::Hex(0xcfcfcf));
+}
+
+void HealthBar(GameObject* side, PlayerManager& player) {
+    engine::Image* back = Shape("HealthBar", side, {0.5f, 0.5f}, {0, -40}, {340, 40}, kHealthBack);
+    back->outlineWidth = 3;
+    back->outlineColor = kBorder;
+    engine::Image* fill = Shape("Fill", &back->gameObject(), {0.5f, 0.5f}, {0, 0}, {334, 34}, kHealth);
+    fill->fillMethod = engine::Image::FillMethod::HORIZONTAL;
+    player.healthBarFill = engine::Ref<engine::Image>(fill);
+    player.healthBarText = engine::Ref<engine::Text>(
+        Label("HealthText", &back->gameObject(), {0.5f, 0.5f}, {0, 0}, {340, 40}, "", 28, true));
+
+    // The combatant base whitens these plates as armor and overheal come and go, so the colour
+    // sits on an inner shape of their own.
+    engine::Image* armor = Shape("Armor", &back->gameObject(), {0, 0.5f}, {-34, 0}, {72, 72}, Color::White(),
+                                 engine::Image::Shape::CIRCLE);
+    player.armorImage = engine::Ref<engine::Image>(armor);
+    engine::Image* shield = Shape("Shield", &armor->gameObject(), {0.5f, 0.5f}, {0, 0}, {62, 62}, kArmorDeep);
+    shield->outlineWidth = 4;
+    shield->outlineColor = kArmor;
+    shield->cornerRadius = 22;
+    engine::Text* armorText =
+        Label("ArmorText", &armor->gameObject(), {0.5f, 0.5f}, {0, 0}, {72, 72}, "0", 32, true);
+    player.armorText = engine::Ref<engine::Text>(armorText);
+    armor->gameObject().SetActive(false);
+
+    engine::Image* overheal = Shape("Overheal", &back->gameObject(), {1, 0.5f}, {32, 0}, {48, 48},
+                                    Color::White(), engine::Image::Shape::CIRCLE);
+    Shape("Glow", &overheal->gameObject(), {0.5f, 0.5f}, {0, 0}, {38, 38}, kOverheal,
+          engine::Image::Shape::CIRCLE);
+    player.overhealImage = engine::Ref<engine::Image>(overheal);
+    overheal->gameObject().SetActive(false);
+
+    GameObject* statuses = Node("StatusArea", side, {0.5f, 0.5f}, {0, -130}, {420, 124});
+    auto* grid = statuses->AddComponent<engine::GridLayout>();
+    grid->cellSize = {56, 56};
+    grid->spacing = {8, 8};
+    grid->childAlignment = engine::Alignment::UPPER_CENTER;
+    player.buffDebuffContainer = engine::Ref<GameObject>(statuses);
+}
+
+engine::CanvasGroup* Bar(const std::string& name, GameObject* parent, float y) {
+    GameObject* bar = Node(name, parent, {0, 1}, {kMargin + 560, y}, {1120, kIcon});
+    auto* grid = bar->AddComponent<engine::GridLayout>();
+    grid->cellSize = {kIcon, kIcon};
+    grid->spacing = {10, 0};
+    grid->childAlignment = engine::Alignment::MIDDLE_LEFT;
+    return bar->AddComponent<engine::CanvasGroup>();
+}
+
+void TopBar(GameObject* root, PlayerManager& player) {
+    engine::Image* strip =
+        Shape("TopBar", root, {0.5f, 1}, {0, -128}, {1920, 256}, kFloor, engine::Image::Shape::RECT);
+    strip->color.a = 0.85f;
+    engine::CanvasGroup* relicBar = Bar("RelicBar", root, -kMargin - kIcon / 2);
+    player.relicCanvasGroup = engine::Ref<engine::CanvasGroup>(relicBar);
+    player.relicContainer = engine::Ref<GameObject>(&relicBar->gameObject());
+    engine::CanvasGroup* curseBar = Bar("CurseBar", root, -kMargin - kIcon * 1.5f - 12);
+    player.curseCanvasGroup = engine::Ref<engine::CanvasGroup>(curseBar);
+    player.curseContainer = engine::Ref<GameObject>(&curseBar->gameObject());
+
+    engine::Image* gold = Panel("GoldContainer", root, {1, 1}, {-kMargin - 470, -kMargin - 44}, {200, 88});
+    Shape("Coin", &gold->gameObject(), {0, 0.5f}, {44, 0}, {52, 52}, kGold, engine::Image::Shape::CIRCLE);
+    engine::Text* goldText =
+        Label("GoldText", &gold->gameObject(), {0, 0.5f}, {130, 0}, {110, 88}, "0", 36, true);
+    goldText->color = kGold;
+    player.goldText = engine::Ref<engine::Text>(goldText);
+    player.goldContainer = engine::Ref<GameObject>(&gold->gameObject());
+
+    engine::Button* deck =
+        TextButton("DeckButton", root, {1, 1}, {-kMargin - 250, -kMargin - 44}, {200, 88}, "Deck", kPanel);
+    deck->onClick.AddListener([] {
+        if (PlayerManager::playerHooks.openDeck) PlayerManager::playerHooks.openDeck();
+    });
+    player.deckButton = engine::Ref<GameObject>(&deck->gameObject());
+    engine::Button* settings =
+        TextButton("SettingsButton", root, {1, 1}, {-kMargin - 60, -kMargin - 44}, {120, 88}, "II", kPanel);
+    settings->onClick.AddListener([] {
+        if (PlayerManager* p = PlayerManager::instance.get()) p->OpenSettingsWindow();
+    });
+    player.settingsButton = engine::Ref<GameObject>(&settings->gameObject());
+}
+
+void ZoomPanel(GameObject* root, PlayerManager& player) {
+    engine::Image* panel = Panel("ZoomedRelicPanel", root, {0.5f, 1}, {0, -360}, {760, 240});
+    GameObject* object = &panel->gameObject();
+    engine::Image* picture = Shape("Image", object, {0, 0.5f}, {100, 0}, {150, 150}, Color::White());
+    player.zoomedRelicImage = engine::Ref<engine::Image>(picture);
+    player.zoomedRelicNameText = engine::Ref<engine::Text>(
+        Label("Name", object, {0, 1}, {440, -44}, {500, 56}, "", 40, true, engine::Alignment::MIDDLE_LEFT));
+    engine::Text* body = Label("Description", object, {0, 1}, {440, -140}, {500, 130}, "", 28, false,
+                               engine::Alignment::UPPER_LEFT);
+    player.zoomedRelicDescriptionText = engine::Ref<engine::Text>(body);
+    player.zoomedRelicPanel = engine::Ref<GameObject>(object);
+    object->SetActive(false);
+}
+
+void SettingsWindow(GameObject* root, PlayerManager& player) {
+    engine::Image* window = Panel("SettingsWindow", root, {0.5f, 0.5f}, {0, 0}, {760, 560});
+    window->raycastTarget = true;
+    GameObject* object = &window->gameObject();
+    Label("Title", object, {0.5f, 1}, {0, -70}, {700, 80}, "Paused", 64, true);
+    engine::Button* resume =
+        TextButton("CloseButton", object, {0.5f, 0.5f}, {0, -60}, {420, 120}, "Resume", kPanel);
+    resume->onClick.AddListener([] {
+        if (PlayerManager* p = PlayerManager::instance.get()) p->CloseSettingsWindow();
+    });
+    player.settingsWindow = engine::Ref<GameObject>(object);
+    object->SetActive(false);
+}
+
+void Templates(PlayerManager& player) {
+    GameObject* flash = GameObject::CreateTemplate("ProcEffect");
+    Box(flash, {0.5f, 0.5f}, {0, 0}, {120, 120});
+    auto* image = flash->AddComponent<engine::Image>();
+    image->shape = engine::Image::Shape::CIRCLE;
+    image->color = Color(1, 1, 1, 0.9f);
+    image->raycastTarget = false;
+    player.procEffectPrefab = engine::Ref<GameObject>(flash);
+
+    GameObject* floating = GameObject::CreateTemplate("FloatingStatusText");
+    Box(floating, {0.5f, 0.5f}, {0, 0}, {420, 60});
+    auto* text = floating->AddComponent<engine::Text>();
+    text->fontSize = 34;
+    text->bold = true;
+    text->alignment = engine::Alignment::MIDDLE_CENTER;
+    text->raycastTarget = false;
+    player.floatingStatusTextPrefab = engine::Ref<GameObject>(floating);
+}
+
+void RevivalPanel(PlayerManager& player) {
+    GameObject* root = GameObject::Create("RevivalCanvas");
+    root->AddComponent<engine::Canvas>()->sortingOrder = 100;
+    GameObject* panel = GameObject::Create("ResurrectionPanel", root);
+    panel->AddComponent<engine::RectTransform>()->Stretch();
+    auto* dim = panel->AddComponent<engine::Image>();
+    dim->shape = engine::Image::Shape::RECT;
+    dim->color = Color(0.05f, 0.04f, 0.07f, 0.82f);
+    auto* group = panel->AddComponent<engine::CanvasGroup>();
+
+    engine::Image* box = Panel("Dialog", panel, {0.5f, 0.5f}, {0, 0}, {900, 620});
+    GameObject* dialog = &box->gameObject();
+    Label("Title", dialog, {0.5f, 1}, {0, -80}, {840, 80}, "You have fallen", 64, true);
+    engine::Text* line = Label("Offer", dialog, {0.5f, 1}, {0, -170}, {800, 80},
+                               "Watch a short ad to rise again with a third of your health.", 28, false);
+    line->color = kMuted;
+    engine::Text* seconds = Label("Countdown", dialog, {0.5f, 0.5f}, {0, 10}, {200, 140}, "10", 96, true);
+    seconds->color = kDebuff;
+    auto* countdown = seconds->gameObject().AddComponent<Countdown>();
+    countdown->textSizeOffSet = 0.9f;
+    countdown->textSizeMultiplier = 0.3f;
+    player.deathCountdown = engine::Ref<Countdown>(countdown);
+
+    engine::Button* revive = TextButton("ReviveButton", dialog, {0.5f, 0}, {-200, 110}, {380, 120},
+                                        "Revive (ad)", Color::Hex(0x2f6a3a));
+    revive->onClick.AddListener([] {
+        if (PlayerManager* p = PlayerManager::instance.get()) p->OnResPressed();
+    });
+    engine::Button* decline = TextButton("DeclineButton", dialog, {0.5f, 0}, {200, 110}, {380, 120},
+                                         "Give up", Color::Hex(0x5a2a26));
+    decline->onClick.AddListener([] {
+        if (PlayerManager* p = PlayerManager::instance.get()) p->OnDeathPressed();
+    });
+    revive->gameObject().GetComponentInChildren<engine::Text>()->color = kBuff;
+    player.resurrectionPanel = engine::Ref<engine::CanvasGroup>(group);
+    panel->SetActive(false);
+}
+
+void BuildPlayerScene() {
+    GameObject* root = GameObject::Create("PlayerCanvas");
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = 10;
+    canvas->matchWidthOrHeight = 0.5f;
+
+    // The player's side: the left third of the fight layout.
+    GameObject* side = Node("Player", root, {0, 0}, {420, 430}, {420, 420});
+    auto* player = side->AddComponent<PlayerManager>();
+    player->canvas = engine::Ref<GameObject>(root);
+    player->effectOffset = {0, 150};
+    player->floatingTextOffset = {0, 360};
+    Figure(side);
+    HealthBar(side, *player);
+    TopBar(root, *player);
+    ZoomPanel(root, *player);
+
+    GameObject* shine = Node("TutorialShine", root, {0.5f, 0.5f}, {0, 0}, {220, 220});
+    auto* glow = shine->AddComponent<engine::Image>();
+    glow->shape = engine::Image::Shape::CIRCLE;
+    glow->color = Color(1, 0.92f, 0.6f, 0.35f);
+    glow->raycastTarget = false;
+    auto* shineGroup = shine->AddComponent<engine::CanvasGroup>();
+    shineGroup->alpha = 0;
+    shineGroup->blocksRaycasts = false;
+    player->tutorialShine = engine::Ref<engine::CanvasGroup>(shineGroup);
+    shine->SetActive(false);
+
+    SettingsWindow(root, *player);
+    Templates(*player);
+    RevivalPanel(*player);
+}
+
+}  // namespace
+
+void RegisterPlayerScene() {
+    engine::SceneManager::Register(std::string(kPlayerSceneName), [](engine::Scene&) { BuildPlayerScene(); });
+}
+
+}  // namespace mb
