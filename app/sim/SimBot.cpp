@@ -14,13 +14,60 @@ SimReport& SimBot::Report() {
     return report;
 }
 
+namespace {
+const char* StateName(MasterManager::State s) {
+    static const char* names[] = {"EMPTY",    "MAINMENU", "ENCOUNTER", "EVENT",   "REST",
+                                  "TREASURE", "SHOP",     "MAP",       "GAMEOVER"};
+    return names[static_cast<int>(s)];
+}
+}  // namespace
+
+// The run the bot plays, as far as the game's screens go today: set a run up for its class on the
+// menu, go to the map, end the run, and come back to the menu.
+void SimBot::Act() {
+    MasterManager& master = *MasterManager::instance;
+    SaveLoadManager& saves = *SaveLoadManager::instance;
+    using State = MasterManager::State;
+    switch (step_) {
+        case 0:
+            if (master.currentState != State::MAINMENU) return;
+            saves.InitializeGameData();
+            saves.gameData.playerClass = playerClass;
+            saves.InitializeClass();
+            saves.InitializeGameMode();
+            saves.SavePlayerData();
+            saves.SaveSettingsData();
+            saves.SaveGameDataJson();
+            master.startingTime = engine::Time::time;
+            master.StartMap();
+            break;
+        case 1:
+            if (master.currentState != State::MAP) return;
+            master.StartGameOver();
+            break;
+        case 2:
+            if (master.currentState != State::GAMEOVER) return;
+            master.StartMainMenu();
+            break;
+        default:
+            return;
+    }
+    ++step_;
+}
+
 void SimBot::Update() {
     SimReport& report = Report();
     report.frames = engine::Time::frameCount;
     MasterManager* master = MasterManager::instance.get();
     if (!master) return;
-    if (master->currentState == MasterManager::State::MAINMENU && master->lockCount == 0)
-        report.reachedMenu = true;
+    const bool settled = master->lockCount == 0 && !master->isLoading && master->sceneLoadQueue.empty() &&
+                         master->sceneUnloadQueue.empty();
+    if (settled) {
+        if (master->currentState == MasterManager::State::MAINMENU) report.reachedMenu = true;
+        const std::string name = StateName(master->currentState);
+        if (report.visited.empty() || report.visited.back() != name) report.visited.push_back(name);
+        Act();
+    }
     if (master->lockCount != 0) {
         if (lockedSince_ < 0) lockedSince_ = engine::Time::frameCount;
         if (engine::Time::frameCount - lockedSince_ == lockBudget)

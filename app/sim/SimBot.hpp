@@ -13,6 +13,8 @@ struct SimReport {
     std::vector<std::string> faults;
     long long frames = 0;
     bool reachedMenu = false;
+    // Screens the bot saw settle, in order ("MAINMENU", "MAP", ...).
+    std::vector<std::string> visited;
 };
 
 class SimBot : public engine::Component {
@@ -26,7 +28,11 @@ public:
     static SimReport& Report();
 
 private:
+    // The next step of the bot's run, taken once the screen has settled.
+    void Act();
+
     long long lockedSince_ = -1;
+    int step_ = 0;
 };
 
 // Every stored record must read back as its record; returns the faults found.

@@ -80,10 +80,13 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(dataDir);
     report.faults.insert(report.faults.end(), storeFaults.begin(), storeFaults.end());
     if (code == 0 && !report.reachedMenu) report.faults.push_back("the main menu was never reached");
+    std::string path;
+    for (const std::string& v : report.visited)
+        path += (path.empty() ? "" : " > ") + v;
     for (const std::string& f : report.faults)
         std::fprintf(stderr, "marrowbeck-sim: %s\n", f.c_str());
     if (code != 0) return code;
-    std::printf("marrowbeck-sim: seed %lld, class %d, %lld frames, %zu faults\n", seed, playerClass,
-                report.frames, report.faults.size());
+    std::printf("marrowbeck-sim: seed %lld, class %d, %lld frames, %s, %zu faults\n", seed, playerClass,
+                report.frames, path.c_str(), report.faults.size());
     return report.faults.empty() ? 0 : 1;
 }
