@@ -18,9 +18,7 @@ constexpr int BUILD_GROUPS = 4;
 constexpr int FIRST_BUILD_COUNT = 3;
 
 GameData& Run() {
-    SaveLoadManager* saves = SaveLoadManager::instance.get();
-    if (saves == nullptr) throw std::logic_error("Deck: the run record needs the SaveLoadManager");
-    return saves->gameData;
+    return SaveLoadManager::Get().gameData;
 }
 
 RandomManager& Streams() {
@@ -145,8 +143,7 @@ void Deck::InstallHooks() {
 
 void Deck::Initialize() {
     if (isInitialized) return;
-    SaveLoadManager* saves = SaveLoadManager::instance.get();
-    if (saves == nullptr) throw std::logic_error("Deck: the catalogue needs the SaveLoadManager");
+    SaveLoadManager* saves = &SaveLoadManager::Get();
 
     cardsDictionary.clear();
     classCards.clear();

@@ -32,9 +32,7 @@ constexpr float kFloatRise = 80;
 constexpr float kStatusIcon = 56;
 
 SaveLoadManager& Saves() {
-    SaveLoadManager* saves = SaveLoadManager::instance.get();
-    if (saves == nullptr) throw std::logic_error("PlayerManager: the run record needs the SaveLoadManager");
-    return *saves;
+    return SaveLoadManager::Get();
 }
 
 constexpr Relic::Type kEnergyRelics[] = {

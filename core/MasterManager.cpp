@@ -36,9 +36,7 @@ void RunHook(const std::function<void()>& hook) {
 }
 
 SaveLoadManager& Saves() {
-    SaveLoadManager* s = SaveLoadManager::instance.get();
-    if (!s) throw std::logic_error("the SaveLoadManager of the base scene is missing");
-    return *s;
+    return SaveLoadManager::Get();
 }
 }  // namespace
 

@@ -86,6 +86,12 @@ const char* ClassMemberName(int playerClass) {
 
 }  // namespace
 
+SaveLoadManager& SaveLoadManager::Get() {
+    SaveLoadManager* saves = instance.get();
+    if (!saves) throw std::logic_error("the SaveLoadManager of the base scene is missing");
+    return *saves;
+}
+
 void SaveLoadManager::Awake() {
     instance = this;
     mapSeedList = {2,  3,  5,  6,  9,  10, 11, 12, 13, 14, 15, 19, 20,

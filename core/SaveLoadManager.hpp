@@ -73,6 +73,8 @@ class SaveLoadManager : public engine::Component {
     ENGINE_COMPONENT(SaveLoadManager)
 public:
     static inline engine::Ref<SaveLoadManager> instance;
+    // The base scene's instance; a programming error when there is none.
+    static SaveLoadManager& Get();
     static inline SaveLoadHooks hooks;
 
     static constexpr std::string_view settingsDataKey = "settingsData";

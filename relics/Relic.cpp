@@ -21,10 +21,7 @@ namespace mb {
 namespace {
 
 SaveLoadManager& Saves() {
-    SaveLoadManager* saves = SaveLoadManager::instance.get();
-    if (saves == nullptr)
-        throw std::logic_error("Relic: the draws read the run record of the SaveLoadManager");
-    return *saves;
+    return SaveLoadManager::Get();
 }
 
 RandomManager& Streams() {
