@@ -4,6 +4,8 @@
 // and put straight into the catalogue and the owned records.
 #include <gtest/gtest.h>
 
+#include "Fixtures.hpp"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -30,7 +32,7 @@
 namespace mb::test {
 
 inline std::string CardFixturesDir() {
-    return std::string(MARROWBECK_CONTENT_DIR) + "/../tests/cards/fixtures";
+    return mb::test::FixturePath("cards/fixtures");
 }
 
 // A copy of the card fixtures in a folder of its own, made the content folder; files can be

@@ -3,6 +3,8 @@
 // combatants, an event log and a queue that records what is queued on it.
 #include <gtest/gtest.h>
 
+#include "Fixtures.hpp"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,7 +81,7 @@ public:
         events->clear();
         queue->queued.clear();
         engine::Resources::UnloadAll();
-        engine::Paths::SetContentDir(std::string(MARROWBECK_CONTENT_DIR) + "/../tests/combat/fixtures");
+        engine::Paths::SetContentDir(mb::test::FixturePath("combat/fixtures"));
         StatusTemplates::Clear();
         Character::hooks = {};
         EffectQueue::Install(queue);

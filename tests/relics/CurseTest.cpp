@@ -1,5 +1,7 @@
 #include "relics/Curse.hpp"
 
+#include "Fixtures.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -23,7 +25,7 @@ using Type = Curse::Type;
 using Event = ObserverManager::EventType;
 
 std::string FixtureRoot(const std::string& name) {
-    return std::string(MARROWBECK_CONTENT_DIR) + "/../tests/relics/fixtures/" + name;
+    return mb::test::FixturePath("relics/fixtures/" + name);
 }
 
 // Keeps what is queued, in order.

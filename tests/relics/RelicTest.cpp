@@ -1,5 +1,7 @@
 #include "relics/Relic.hpp"
 
+#include "Fixtures.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,7 +29,7 @@ using Type = Relic::Type;
 using Drop = Relic::DropType;
 
 std::string FixtureRoot(const std::string& name) {
-    return std::string(MARROWBECK_CONTENT_DIR) + "/../tests/relics/fixtures/" + name;
+    return mb::test::FixturePath("relics/fixtures/" + name);
 }
 
 // A bare engine with the run record and the random streams, reading the relic fixtures.

@@ -2,6 +2,8 @@
 // A bare engine with the status fixtures as content and one player and one enemy.
 #include <gtest/gtest.h>
 
+#include "Fixtures.hpp"
+
 #include <string>
 
 #include "BareEngine.hpp"
@@ -18,7 +20,7 @@ public:
     void SetUp() override {
         StartBareEngine();
         engine::Resources::UnloadAll();
-        engine::Paths::SetContentDir(std::string(MARROWBECK_CONTENT_DIR) + "/../tests/statuses/fixtures");
+        engine::Paths::SetContentDir(mb::test::FixturePath("statuses/fixtures"));
         StatusTemplates::Clear();
         Character::hooks = {};
         player = MakeCombatant("Player", true);

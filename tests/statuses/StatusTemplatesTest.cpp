@@ -1,4 +1,6 @@
 #include "StatusFixture.hpp"
+
+#include "Fixtures.hpp"
 #include "core/LanguageManager.hpp"
 #include "engine/Resources.hpp"
 #include "statuses/Power.hpp"
@@ -57,7 +59,7 @@ TEST_F(StatusTemplatesTest, BrokenFilesNameTheFileAndField) {
 }
 
 TEST_F(StatusTemplatesTest, LocalisedTextsWrittenIntoATemplateReachItsCopies) {
-    engine::Paths::SetContentDir(std::string(MARROWBECK_CONTENT_DIR) + "/../tests/combat/fixtures");
+    engine::Paths::SetContentDir(mb::test::FixturePath("combat/fixtures"));
     StatusTemplates::Clear();
     StatusTemplates::RegisterLocalisation();
     const std::vector<StatusTextTarget> targets = LanguageManager::localisableContent.buffDebuffs();
