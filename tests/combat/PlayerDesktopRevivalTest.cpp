@@ -2,6 +2,8 @@
 // the press on "Revive", the stand-in's five seconds, its close button, and the player alive.
 #include <gtest/gtest.h>
 
+#include "GameHooks.hpp"
+
 #include "TestGame.hpp"
 #include "cards/ValueExpression.hpp"
 #include "combat/PlayerManager.hpp"
@@ -38,15 +40,7 @@ protected:
         ASSERT_TRUE(
             game.RunUntil([] { return AdManager::instance && AdManager::instance->IsRewardedReady(); }, 60));
     }
-    void TearDown() override {
-        Character::hooks = {};
-        PlayerManager::playerHooks = {};
-        Relic::hooks = {};
-        Curse::hooks = {};
-        SaveLoadManager::hooks = {};
-        MasterManager::hooks = {};
-        ValueExpression::context = {};
-    }
+    void TearDown() override { mb::test::ResetGameHooks(); }
 
     TestGame game;
     PlayerManager* player = nullptr;

@@ -3,6 +3,8 @@
 // the ad wrapper over scripted ads, and counters for the sounds and the game-over requests.
 #include <gtest/gtest.h>
 
+#include "GameHooks.hpp"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,13 +77,7 @@ public:
 
     void TearDown() override {
         engine::Time::timeScale = 1;
-        Character::hooks = {};
-        PlayerManager::playerHooks = {};
-        Relic::hooks = {};
-        Curse::hooks = {};
-        SaveLoadManager::hooks = {};
-        MasterManager::hooks = {};
-        ValueExpression::context = {};
+        mb::test::ResetGameHooks();
         Relic::relicDictionary.clear();
         Relic::availableRelics.clear();
         StatusTemplates::Clear();

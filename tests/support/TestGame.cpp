@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "GameHooks.hpp"
 #include "app/GameBoot.hpp"
 #include "engine/Application.hpp"
 #include "engine/Input.hpp"
@@ -51,6 +52,7 @@ TestGame::TestGame(Options options) {
 
 TestGame::~TestGame() {
     engine::Runtime::Reset();
+    ResetGameHooks();
     engine::Application::UnwireFrame();
     engine::SceneManager::ClearRegistry();
     engine::Resources::UnloadAll();
