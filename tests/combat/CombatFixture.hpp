@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.hpp"
+#include "RecordingQueue.hpp"
 
 #include <memory>
 #include <string>
@@ -52,23 +53,6 @@ public:
     }
 };
 
-class RecordingQueue : public EffectQueue {
-public:
-    struct Queued {
-        std::vector<std::shared_ptr<CardEffect>> effects;
-        Character* target;
-        bool addFirst;
-        engine::Component* callbackObject;
-        std::string callbackMethodName;
-    };
-    std::vector<Queued> queued;
-    void ResolveEffects(const std::vector<std::shared_ptr<CardEffect>>& effects, Character* target,
-                        engine::Component*, bool addFirst, engine::Component* callbackObject,
-                        const std::string& callbackMethodName, bool, bool) override {
-        queued.push_back({effects, target, addFirst, callbackObject, callbackMethodName});
-    }
-};
-
 class CombatFixture : public ::testing::Test {
 public:
     void SetUp() override {
@@ -79,7 +63,7 @@ public:
         relicProcs.clear();
         curseProcs.clear();
         events->clear();
-        queue->queued.clear();
+        queue->records.clear();
         engine::Resources::UnloadAll();
         engine::Paths::SetContentDir(mb::test::FixturePath("combat/fixtures"));
         StatusTemplates::Clear();

@@ -253,10 +253,10 @@ TEST_F(DamagePipeline, ThornAnswersOnlyDirectHitsThroughTheQueue) {
     TestCombatant* enemy = AddEnemy();
     enemy->ApplyBuffDebuff(T::THORN, 3);
     enemy->TakeDamage(5, player, false, true);
-    EXPECT_TRUE(queue->queued.empty());
+    EXPECT_TRUE(queue->records.empty());
     enemy->TakeDamage(5, player, true, false);
-    ASSERT_EQ(queue->queued.size(), 1u);
-    const RecordingQueue::Queued& record = queue->queued[0];
+    ASSERT_EQ(queue->records.size(), 1u);
+    const test::RecordingQueue::Record& record = queue->records[0];
     EXPECT_EQ(record.target, player);
     EXPECT_TRUE(record.addFirst);
     EXPECT_EQ(record.callbackObject, enemy->GetBuffDebuffFromType(T::THORN));

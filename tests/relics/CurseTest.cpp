@@ -1,6 +1,7 @@
 #include "relics/Curse.hpp"
 
 #include "Fixtures.hpp"
+#include "RecordingQueue.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,27 +28,6 @@ using Event = ObserverManager::EventType;
 std::string FixtureRoot(const std::string& name) {
     return mb::test::FixturePath("relics/fixtures/" + name);
 }
-
-// Keeps what is queued, in order.
-class RecordingQueue final : public EffectQueue {
-public:
-    struct Record {
-        std::vector<std::shared_ptr<CardEffect>> effects;
-        bool addFirst;
-        engine::Component* callbackObject;
-        std::string callbackMethodName;
-        bool removeBuffDebuff;
-        bool newGroup;
-    };
-    void ResolveEffects(const std::vector<std::shared_ptr<CardEffect>>& effects, Character*,
-                        engine::Component*, bool addFirst, engine::Component* callbackObject,
-                        const std::string& callbackMethodName, bool removeBuffDebuff,
-                        bool newGroup) override {
-        records.push_back(
-            {effects, addFirst, callbackObject, callbackMethodName, removeBuffDebuff, newGroup});
-    }
-    std::vector<Record> records;
-};
 
 class CurseTest : public ::testing::Test {
 protected:
@@ -80,7 +60,7 @@ protected:
     }
 
     std::string previousContent;
-    std::shared_ptr<RecordingQueue> queue = std::make_shared<RecordingQueue>();
+    std::shared_ptr<test::RecordingQueue> queue = std::make_shared<test::RecordingQueue>();
     engine::GameObject* bar = nullptr;
 };
 
@@ -153,7 +133,7 @@ TEST_F(CurseTest, FightStartCursesQueueTheirStatusOnThePlayer) {
         const engine::Ref<Curse> curse = Gain(c.type, c.X);
         Post(Event::STARTOFCOMBAT);
         ASSERT_EQ(queue->records.size(), 1u);
-        const RecordingQueue::Record& r = queue->records[0];
+        const test::RecordingQueue::Record& r = queue->records[0];
         ASSERT_EQ(r.effects.size(), 1u);
         EXPECT_EQ(r.effects[0]->targetType, CardEffect::TargetType::SELF);
         EXPECT_EQ(r.effects[0]->effectType, CardEffect::EffectType::BUFFDEBUFF);
