@@ -183,10 +183,13 @@ int PlayerManager::GetMaxHealth() const {
 void PlayerManager::EndOfCombat() {
     const int before = GetMaxHealth();
     combatMaxHealthModifier = 0;
+    // Read before the new maximum: a rising maximum heals by the rise, and that heal must not be
+    // rescaled a second time.
+    const int health = currentHealth;
     const int after = GetMaxHealth();
     // In integers: the float ratio times the maximum often lands just below the old health.
     if (before != after && before > 0)
-        currentHealth = static_cast<int>(static_cast<long long>(currentHealth) * after / before);
+        currentHealth = std::min(after, static_cast<int>(static_cast<long long>(health) * after / before));
 }
 
 int PlayerManager::GetAuraStacks() const {

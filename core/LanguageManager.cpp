@@ -177,6 +177,13 @@ bool LanguageManager::IsLanguageName(std::string_view name) {
     return std::find(languageNames.begin(), languageNames.end(), name) != languageNames.end();
 }
 
+std::string LanguageManager::FromDeviceLanguage(std::string_view deviceLanguage) {
+    // Our one Chinese file serves both scripts; the Hindi file carries its older name.
+    if (deviceLanguage.starts_with("chinese")) return "chinese";
+    if (deviceLanguage == "hindi") return "hindu";
+    return std::string(deviceLanguage);
+}
+
 void LanguageManager::InitializeLanguage(const std::string& languageString) {
     std::string error;
     const std::optional<LanguageData> english = LoadLanguage(kEnglishPath, &error);

@@ -158,6 +158,9 @@ public:
     const std::string& StaticString(std::string_view key) const;
 
     static bool IsLanguageName(std::string_view name);
+    // The language file for the device's language name ("chinesesimplified" -> "chinese",
+    // "hindi" -> "hindu"); any other name is kept as it is.
+    static std::string FromDeviceLanguage(std::string_view deviceLanguage);
 };
 
 }  // namespace mb

@@ -61,7 +61,7 @@ void MasterManager::Start() {
     saves.LoadSettingsData();
     auto& language = saves.settingsSaveData.languageString;
     if (!language || language->empty()) {
-        language = engine::Device::SystemLanguage();
+        language = LanguageManager::FromDeviceLanguage(engine::Device::SystemLanguage());
         saves.SaveSettingsData();
     }
     if (LanguageManager* lm = LanguageManager::instance.get()) lm->InitializeLanguage(*language);

@@ -60,6 +60,9 @@ TEST_F(DamagePipeline, EachModifierAloneAndInOrder) {
         {"bonus rounds half up", bonus(1.5f), true, 10, true, false, 88},
         {"exposed target", status(T::EXPOSED, 1), true, 10, true, false, 85},
         {"bonus before exposed", both(bonus(1.4f), status(T::EXPOSED, 1)), true, 10, true, false, 84},
+        // (10 + 2) x 1.5 = 18, where exposing first would give 10 x 1.5 + 2 = 17.
+        {"bonus before exposed, where the order shows", both(bonus(2), status(T::EXPOSED, 1)), true, 10, true,
+         false, 82},
         {"crippled attacker, one repeat", crippled(5, 1), true, 10, true, false, 95},
         {"crippled attacker, three repeats", crippled(5, 3), true, 10, true, false, 92},
         {"crippled never below 0", crippled(20, 1), true, 10, true, false, 100},

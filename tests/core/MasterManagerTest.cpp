@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include <fstream>
 #include "TestGame.hpp"
@@ -12,6 +13,7 @@
 #include "engine/Device.hpp"
 #include "engine/Paths.hpp"
 #include "engine/Prefs.hpp"
+#include "engine/Random.hpp"
 #include "engine/Scene.hpp"
 #include "engine/media/Animator.hpp"
 
@@ -241,6 +243,68 @@ TEST_F(SceneFlow, RunToTheMapInitialisesThePlayerBeforeTheMapAndEmptiesTheArtOnc
     EXPECT_EQ(Master().fadeAnimator->GetCurrentStateName(), "Uncovered");
 }
 
+TEST_F(SceneFlow, SeveralUnloadsEmptyTheArtOnceAfterTheLast) {
+    mb::test::TestGame game;
+    ReachMenu(game);
+    Master().StartMap();
+    ASSERT_TRUE(game.RunUntil([] {
+        return MasterManager::instance->lockCount == 0 && MasterManager::instance->sceneLoadQueue.empty();
+    }));
+    std::vector<std::string> order;
+    MasterManager::hooks.unloadCardArtwork = [&] {
+        for (const char* scene : {"MapScene", "PlayerScene"})
+            if (!engine::SceneManager::GetSceneByName(scene)) order.push_back(std::string("gone:") + scene);
+        order.push_back("art");
+    };
+    Master().StartMainMenu();  // unloads "MapScene" and "PlayerScene"
+    ASSERT_TRUE(
+        game.RunUntil([] { return engine::SceneManager::GetSceneByName("MainMenuScene") != nullptr; }));
+    EXPECT_EQ(order, (Names{"gone:MapScene", "gone:PlayerScene", "art"}));
+}
+
+TEST_F(SceneFlow, AFightsBackgroundIsAnyOfTheThreeDrawnFromTheSharedGenerator) {
+    mb::test::TestGame game;
+    ReachMenu(game);
+    MasterManager& m = Master();
+    std::set<std::string> seen;
+    for (int seed = 1; seed <= 30; ++seed) {
+        engine::Random::InitState(seed);
+        const engine::RandomState before = engine::Random::GetState();
+        const std::string expected = "EncounterBg" + std::to_string(engine::Random::Range(1, 4));
+        engine::Random::SetState(before);
+        m.isLoading = false;
+        m.currentState = State::MAP;
+        m.StartEncounter("Act1_0", false);
+        EXPECT_EQ(m.backgroundSceneName, expected) << seed;
+        seen.insert(m.backgroundSceneName);
+        m.sceneLoadQueue.clear();
+        m.sceneUnloadQueue.clear();
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"EncounterBg1", "EncounterBg2", "EncounterBg3"}));
+    m.isLoading = false;
+    m.currentState = State::MAP;
+    m.StartEncounter("Boss", true);
+    EXPECT_EQ(m.backgroundSceneName, "BossBg");
+    m.lockCount = 0;
+    m.fadeAnimator->GetComponent<mb::ScreenFade>()->owed = 0;
+}
+
+TEST_F(SceneFlow, TheFirstCompletedLoadAcceptsTheNextTransition) {
+    mb::test::TestGame game;
+    ReachMenu(game);
+    MasterManager& m = Master();
+    m.StartMap();  // queues "PlayerScene", then "MapScene"
+    m.StartEvent();
+    EXPECT_EQ(m.currentState, State::MAP);  // refused while loading
+    ASSERT_TRUE(game.RunUntil([] { return engine::SceneManager::GetSceneByName("PlayerScene") != nullptr; }));
+    game.RunFrames(1);  // the load routine's set-up runs the frame after the scene is built
+    ASSERT_EQ(engine::SceneManager::GetSceneByName("MapScene"), nullptr);
+    EXPECT_FALSE(m.isLoading);
+    m.StartEvent();
+    EXPECT_EQ(m.currentState, State::EVENT);
+    EXPECT_EQ(Queue(m.sceneLoadQueue), (Names{"MapScene", "BossBg", "EventScene"}));
+}
+
 TEST_F(SceneFlow, ScoreCountsActsNodesAndDifficulty) {
     mb::test::TestGame game;
     ReachMenu(game);
@@ -294,6 +358,22 @@ TEST_F(SceneFlow, ARestartOnTheSameStoreFindsTheSameRecords) {
         EXPECT_EQ(SaveLoadManager::instance->settingsSaveData.languageString, "english");
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(SceneFlow, AFirstStartTakesTheLanguageFileOfTheDevicesLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"chinesesimplified", "chinese"},
+        {"chinesetraditional", "chinese"},
+        {"hindi", "hindu"},
+        {"russian", "russian"},
+        {"unknown", "unknown"},
+    };
+    for (const auto& [device, stored] : cases) {
+        engine::Device::SetSystemLanguageOverride(device);
+        mb::test::TestGame game;
+        game.RunFrames(1);
+        EXPECT_EQ(SaveLoadManager::instance->settingsSaveData.languageString, stored) << device;
+    }
 }
 
 TEST_F(SceneFlow, ABrokenBaseSceneOrLanguageFileStopsStartUpNamingTheFile) {

@@ -105,6 +105,7 @@ TEST(DeviceLanguage, FromLocaleStrings) {
         {"zh_HK.UTF-8", "chinesetraditional"},
         {"zh-Hant", "chinesetraditional"},
         {"es", "spanish"},
+        {"hi_IN", "hindi"},
         {"ru_RU", "russian"},
         {"it_IT@euro", "italian"},
         {"ja_JP.eucJP", "japanese"},
