@@ -75,7 +75,6 @@ private:
     void RunStarts();
     void RunRoutines();
     void RunInvokes();
-    void RunSceneOperations();
     void RunDestruction();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& c);

@@ -58,6 +58,11 @@ public:
     static std::vector<Scene*> LoadedScenes();
     // Keeps a root object across loads: it moves to the base scene.
     static void DontDestroyOnLoad(GameObject* object);
+
+private:
+    friend class Runtime;
+    // The scene step of a frame: carries out the loads and unloads asked since the last one.
+    static void RunOperations();
 };
 
 }  // namespace engine
