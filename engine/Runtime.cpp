@@ -14,6 +14,39 @@ namespace {
 // Waits land on the frame in which the clock reaches them; the tolerance absorbs the rounding of
 // summed frame steps (9 steps of 1/60 s are 0.15 s).
 constexpr double kWaitTolerance = 1e-6;
+// OnDestroy steps that ask for more destruction get this many rounds per frame; the rest waits.
+constexpr int kDestructionRounds = 64;
+
+// Whether a routine's wait is over. Guarded like any game callback, but the routine's name is only
+// spelled out when the check fails: this runs for every waiting routine in every frame.
+bool CheckWait(detail::Wait& wait, const std::string& name, bool& ready) {
+    try {
+        switch (wait.kind) {
+            case detail::WaitKind::NONE:
+            case detail::WaitKind::NEXT_FRAME:
+                ready = true;
+                break;
+            case detail::WaitKind::SECONDS:
+                ready = Time::timeExact - wait.begun >= wait.duration - kWaitTolerance;
+                break;
+            case detail::WaitKind::REAL_SECONDS:
+                ready = Time::unscaledTimeExact - wait.begun >= wait.duration - kWaitTolerance;
+                break;
+            case detail::WaitKind::UNTIL:
+                ready = wait.predicate();
+                break;
+            case detail::WaitKind::WHILE:
+                ready = !wait.predicate();
+                break;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        Log::Exception(e, "routine " + name);
+    } catch (...) {
+        Log::Exception("unknown exception", "routine " + name);
+    }
+    return false;
+}
 }  // namespace
 
 namespace detail {
@@ -54,7 +87,9 @@ void Runtime::Reset() {
     im.live.clear();
     im.pendingStart.clear();
     im.delayed.clear();
+    im.dueNow.clear();
     im.sceneOps.clear();
+    im.wakeAfterBuild.clear();
     im.activeScene = nullptr;
     im.buildingScene = nullptr;
     im.batchDepth = 0;
@@ -104,6 +139,17 @@ void Runtime::RunStarts() {
 
 Scene* Runtime::SceneForNewRoot() const {
     return impl_->buildingScene ? impl_->buildingScene : impl_->activeScene;
+}
+
+void Runtime::AddRoot(Scene& scene, std::unique_ptr<GameObject> object) {
+    GameObject* raw = object.get();
+    raw->scene_ = &scene;
+    scene.roots_.push_back(std::move(object));
+    if (scene.unloading_) Destroy(raw);
+}
+
+void Runtime::WakeAfterBuild(GameObject& object) {
+    if (object.scene() != impl_->buildingScene) impl_->wakeAfterBuild.emplace_back(&object);
 }
 
 GameObject* Runtime::AddTemplate(std::unique_ptr<GameObject> t) {
@@ -183,6 +229,8 @@ RoutineHandle Runtime::StartRoutine(Component& owner, Routine routine, std::stri
         return {};
     }
     impl_->routines.push_back(state);
+    std::erase_if(owner.routines_, [](const auto& s) { return s->done; });
+    owner.routines_.push_back(state);
     ResumeRoutine(*state);
     return RoutineHandle(state);
 }
@@ -206,28 +254,27 @@ void Runtime::ResumeRoutine(detail::RoutineState& s) {
         promise.error = nullptr;
         s.stopped = true;
     }
-    if (s.handle.done() || s.stopped) {
-        s.done = true;
-        s.handle.destroy();
-        s.handle = {};
-    }
+    if (s.handle.done() || s.stopped) FinishRoutine(s);
+}
+
+void Runtime::FinishRoutine(detail::RoutineState& s) {
+    s.done = true;
+    if (s.handle) s.handle.destroy();
+    s.handle = {};
 }
 
 void Runtime::StopRoutine(const std::shared_ptr<detail::RoutineState>& state) {
     if (!state || state->done) return;
     state->stopped = true;
-    if (!state->running) {
-        state->done = true;
-        if (state->handle) state->handle.destroy();
-        state->handle = {};
-    }
+    // A running routine (or one whose wait is being checked) ends once control is back here.
+    if (!state->running) FinishRoutine(*state);
 }
 
-void Runtime::StopRoutines(const Component& owner, std::string_view name) {
+void Runtime::StopRoutines(Component& owner, std::string_view name) {
     // A copy: destroying a routine's frame can run code that starts others.
-    const auto routines = impl_->routines;
+    const auto routines = owner.routines_;
     for (auto& s : routines)
-        if (!s->done && s->owner.Identity() == &owner && (name.empty() || s->name == name)) StopRoutine(s);
+        if (!s->done && (name.empty() || s->name == name)) StopRoutine(s);
 }
 
 void Runtime::RunRoutines() {
@@ -243,26 +290,18 @@ void Runtime::RunRoutines() {
         auto& wait = s->handle.promise().wait;
         if (wait.frameBegun >= Time::frameCount) continue;
         bool ready = false;
-        const bool ok = Guarded("routine " + s->name, [&] {
-            switch (wait.kind) {
-                case detail::WaitKind::NONE:
-                case detail::WaitKind::NEXT_FRAME:
-                    ready = true;
-                    break;
-                case detail::WaitKind::SECONDS:
-                    ready = Time::timeExact - wait.begun >= wait.duration - kWaitTolerance;
-                    break;
-                case detail::WaitKind::REAL_SECONDS:
-                    ready = Time::unscaledTimeExact - wait.begun >= wait.duration - kWaitTolerance;
-                    break;
-                case detail::WaitKind::UNTIL:
-                    ready = wait.predicate();
-                    break;
-                case detail::WaitKind::WHILE:
-                    ready = !wait.predicate();
-                    break;
-            }
-        });
+        // The predicate lives in the routine's frame: while it runs, a stop (its owner hidden,
+        // say) only marks the routine, and the frame is freed once the check is over.
+        detail::RoutineState* previous = current_;
+        current_ = s.get();
+        s->running = true;
+        const bool ok = CheckWait(wait, s->name, ready);
+        s->running = false;
+        current_ = previous;
+        if (s->stopped) {
+            FinishRoutine(*s);
+            continue;
+        }
         if (!ok) {
             StopRoutine(s);
             continue;
@@ -291,20 +330,26 @@ void Runtime::Invoke(Component& owner, std::string method, float seconds) {
 }
 
 void Runtime::CancelInvoke(const Component& owner, std::string_view method) {
-    std::erase_if(impl_->delayed, [&](const DelayedCall& d) {
+    auto matches = [&](const DelayedCall& d) {
         return d.ownerIdentity == &owner && (method.empty() || d.method == method);
-    });
+    };
+    std::erase_if(impl_->delayed, matches);
+    // Calls already due in this frame but not made yet are cancelled too.
+    for (DelayedCall& d : impl_->dueNow)
+        if (matches(d)) d.cancelled = true;
 }
 
 bool Runtime::IsInvoking(const Component& owner, std::string_view method) const {
-    return std::any_of(impl_->delayed.begin(), impl_->delayed.end(), [&](const DelayedCall& d) {
-        return d.ownerIdentity == &owner && d.owner && (method.empty() || d.method == method);
-    });
+    auto matches = [&](const DelayedCall& d) {
+        return d.ownerIdentity == &owner && d.owner && !d.cancelled && (method.empty() || d.method == method);
+    };
+    return std::any_of(impl_->delayed.begin(), impl_->delayed.end(), matches) ||
+           std::any_of(impl_->dueNow.begin(), impl_->dueNow.end(), matches);
 }
 
 void Runtime::RunInvokes() {
     auto& im = *impl_;
-    std::vector<DelayedCall> due;
+    auto& due = im.dueNow;
     std::erase_if(im.delayed, [&](DelayedCall& d) {
         if (!d.owner) return true;  // its owner went: cancelled
         if (d.due - kWaitTolerance > Time::timeExact) return false;
@@ -314,19 +359,25 @@ void Runtime::RunInvokes() {
     std::stable_sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
         return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
     });
-    for (auto& d : due) {
+    // Calls made here only mark entries of this list, never add to it, so it stays in place.
+    for (size_t i = 0; i < due.size(); ++i) {
+        DelayedCall& d = due[i];
         Component* c = d.owner.get();
-        if (!c) continue;
+        if (!c || d.cancelled) continue;
+        d.cancelled = true;
         Guarded(d.method, [&] {
             if (!c->Call(d.method))
                 Log::Warning("Trying to Invoke method: " + d.method + " couldn't be called.");
         });
     }
+    due.clear();
 }
 
 // Destruction
 
 void Runtime::DestroyComponentNow(Component& c) {
+    if (c.destroyed_) return;
+    c.destroyed_ = true;
     StopRoutines(c, {});
     if (c.enabledCalled_) {
         c.enabledCalled_ = false;
@@ -337,6 +388,9 @@ void Runtime::DestroyComponentNow(Component& c) {
 }
 
 void Runtime::DestroyNow(GameObject& object) {
+    // A child asked for itself and again with its parent is handled once.
+    if (object.destroyed_) return;
+    object.destroyed_ = true;
     for (size_t i = 0; i < object.components_.size(); ++i)
         DestroyComponentNow(*object.components_[i]);
     for (size_t i = 0; i < object.children_.size(); ++i)
@@ -346,7 +400,8 @@ void Runtime::DestroyNow(GameObject& object) {
 void Runtime::RunDestruction() {
     auto& im = *impl_;
     // OnDestroy may ask for more destruction: keep going until nothing is left.
-    for (int round = 0; round < 64 && (!im.destroyObjects.empty() || !im.destroyComponents.empty());
+    int round = 0;
+    for (; round < kDestructionRounds && (!im.destroyObjects.empty() || !im.destroyComponents.empty());
          ++round) {
         auto components = std::move(im.destroyComponents);
         im.destroyComponents.clear();
@@ -364,18 +419,46 @@ void Runtime::RunDestruction() {
             if (!o) continue;
             DestroyNow(*o);
         }
+        // Each list that holds one of the topmost objects going is swept once, so that many
+        // objects leave in linear time; they are freed after the sweep, in list order.
+        std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
         for (auto& ref : objects) {
             GameObject* o = ref.get();
-            if (!o) continue;
+            if (!o || !o->destroyed_) continue;
+            // Below an ancestor that went through its destruction too, it leaves with that one.
+            bool withAncestor = false;
+            for (const GameObject* up = o->parent_; up && !withAncestor; up = up->parent_)
+                withAncestor = up->destroyed_;
+            if (withAncestor) continue;
+            std::vector<std::unique_ptr<GameObject>>* list = nullptr;
             if (o->parent_) {
-                std::erase_if(o->parent_->children_, [o](const auto& p) { return p.get() == o; });
+                list = &o->parent_->children_;
             } else if (o->template_) {
-                std::erase_if(im.templates, [o](const auto& p) { return p.get() == o; });
+                list = &im.templates;
             } else if (o->scene_) {
-                std::erase_if(o->scene_->roots_, [o](const auto& p) { return p.get() == o; });
+                list = &o->scene_->roots_;
             }
+            if (list && std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
         }
+        std::vector<std::unique_ptr<GameObject>> leaving;
+        for (auto* list : lists) {
+            size_t kept = 0;
+            for (auto& entry : *list) {
+                if (entry->destroyed_) {
+                    leaving.push_back(std::move(entry));
+                } else {
+                    if (&(*list)[kept] != &entry) (*list)[kept] = std::move(entry);
+                    ++kept;
+                }
+            }
+            list->resize(kept);
+        }
+        leaving.clear();
     }
+    if (!im.destroyObjects.empty() || !im.destroyComponents.empty())
+        Log::Warning("Destruction asked during destruction went on for " + std::to_string(round) +
+                     " rounds; " + std::to_string(im.destroyObjects.size() + im.destroyComponents.size()) +
+                     " waits for the next frame");
     // Scenes whose unload is done leave the list.
     std::erase_if(im.scenes, [&](const std::unique_ptr<Scene>& s) {
         if (!s->unloading_ || !s->roots_.empty()) return false;
@@ -386,23 +469,15 @@ void Runtime::RunDestruction() {
 }
 
 void Destroy(GameObject* object) {
-    if (!object || object->destroyPending_) return;
-    auto& im = *Runtime::Get().impl_;
-    std::vector<GameObject*> stack{object};
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        o->destroyPending_ = true;
-        for (auto& c : o->components_)
-            c->destroyPending_ = true;
-        for (auto& child : o->children_)
-            stack.push_back(child.get());
-    }
-    im.destroyObjects.emplace_back(object);
+    if (!object || object->destroyAsked_) return;
+    object->destroyAsked_ = true;
+    if (!object->destroyPending_) object->MarkDestroyPending(true);
+    Runtime::Get().impl_->destroyObjects.emplace_back(object);
 }
 
 void Destroy(Component* component) {
-    if (!component || component->destroyPending_) return;
+    if (!component || component->destroyAsked_) return;
+    component->destroyAsked_ = true;
     component->destroyPending_ = true;
     Runtime::Get().impl_->destroyComponents.emplace_back(component);
 }
@@ -456,12 +531,17 @@ GameObject* Instantiate(const GameObject& original, GameObject* parent) {
     if (parent) {
         parent->AdoptChild(std::move(copy));
     } else {
-        Scene* scene = rt.impl_->buildingScene ? rt.impl_->buildingScene : rt.impl_->activeScene;
+        Scene* scene = rt.SceneForNewRoot();
         if (!scene) throw std::logic_error("Instantiate: no scene is loaded");
-        raw->scene_ = scene;
-        scene->roots_.push_back(std::move(copy));
+        rt.AddRoot(*scene, std::move(copy));
     }
-    if (!raw->isTemplate() && rt.impl_->batchDepth == 0) rt.AwakenHierarchy(*raw);
+    if (!raw->isTemplate()) {
+        if (rt.building()) {
+            rt.WakeAfterBuild(*raw);
+        } else {
+            rt.AwakenHierarchy(*raw);
+        }
+    }
     return raw;
 }
 

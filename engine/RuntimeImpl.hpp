@@ -15,6 +15,7 @@ struct DelayedCall {
     std::string method;
     double due;
     unsigned long long sequence;
+    bool cancelled = false;  // or already made
 };
 
 struct SceneOperation {
@@ -29,6 +30,7 @@ struct Runtime::Impl {
     std::vector<Component*> pendingStart;
     std::vector<std::shared_ptr<detail::RoutineState>> routines;
     std::vector<DelayedCall> delayed;
+    std::vector<DelayedCall> dueNow;  // the calls being made in this frame, in order
     unsigned long long nextSequence = 1;
 
     std::map<std::string, SceneManager::Builder, std::less<>> builders;
@@ -36,6 +38,7 @@ struct Runtime::Impl {
     Scene* activeScene = nullptr;
     Scene* buildingScene = nullptr;
     std::vector<SceneOperation> sceneOps;
+    std::vector<Ref<GameObject>> wakeAfterBuild;
     std::vector<std::unique_ptr<GameObject>> templates;
 
     std::vector<Ref<GameObject>> destroyObjects;

@@ -52,10 +52,20 @@ Scene& SceneManager::LoadBaseScene(std::string_view name) {
     Scene& scene = BuildScene(im, name, it->second, error);
     if (!error.empty()) throw std::runtime_error(error);
     im.activeScene = &scene;
-    for (size_t i = 0; i < scene.roots_.size(); ++i)
-        rt.AwakenHierarchy(*scene.roots_[i]);
+    WakeBuilt(scene);
     scene.loaded_ = true;
     return scene;
+}
+
+void SceneManager::WakeBuilt(Scene& scene) {
+    Runtime& rt = Runtime::Get();
+    for (size_t i = 0; i < scene.roots_.size(); ++i)
+        rt.AwakenHierarchy(*scene.roots_[i]);
+    // Then what the build added to or showed in other scenes, in the order it did so.
+    const auto outside = std::move(rt.impl_->wakeAfterBuild);
+    rt.impl_->wakeAfterBuild.clear();
+    for (const auto& ref : outside)
+        if (GameObject* o = ref.get(); o && o->activeInHierarchy()) o->PropagateActive(true);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
@@ -87,8 +97,7 @@ void SceneManager::RunOperations() {
             std::string error;
             Scene& scene = BuildScene(im, op.name, it->second, error);
             if (!error.empty()) Log::Exception(error, "building scene " + op.name);
-            for (size_t i = 0; i < scene.roots_.size(); ++i)
-                rt.AwakenHierarchy(*scene.roots_[i]);
+            WakeBuilt(scene);
             scene.loaded_ = true;
             op.op->failed = !error.empty();
             op.op->isDone = true;

@@ -63,6 +63,8 @@ private:
     friend class Runtime;
     // The scene step of a frame: carries out the loads and unloads asked since the last one.
     static void RunOperations();
+    // Wakes a scene just built, and what its build touched outside it.
+    static void WakeBuilt(Scene& scene);
 };
 
 }  // namespace engine
