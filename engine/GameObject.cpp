@@ -82,7 +82,8 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     }
     Scene* scene = Runtime::Get().SceneForNewRoot();
     if (!scene) throw std::logic_error("GameObject::Create: no scene is loaded");
-    Runtime::Get().AddRoot(*scene, std::move(object));
+    raw->scene_ = scene;
+    scene->roots_.push_back(std::move(object));
     return raw;
 }
 
@@ -217,7 +218,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     } else {
         parent_ = nullptr;
         Scene* target = oldScene ? oldScene : Runtime::Get().SceneForNewRoot();
-        Runtime::Get().AddRoot(*target, std::move(self));
+        scene_ = target;
+        target->roots_.push_back(std::move(self));
     }
     // Already past its OnDestroy with the old parent: it cannot stay.
     if (destroyed_) Destroy(this);

@@ -141,13 +141,6 @@ Scene* Runtime::SceneForNewRoot() const {
     return impl_->buildingScene ? impl_->buildingScene : impl_->activeScene;
 }
 
-void Runtime::AddRoot(Scene& scene, std::unique_ptr<GameObject> object) {
-    GameObject* raw = object.get();
-    raw->scene_ = &scene;
-    scene.roots_.push_back(std::move(object));
-    if (scene.unloading_) Destroy(raw);
-}
-
 void Runtime::WakeAfterBuild(GameObject& object) {
     if (object.scene() != impl_->buildingScene) impl_->wakeAfterBuild.emplace_back(&object);
 }
@@ -272,6 +265,7 @@ void Runtime::StopRoutine(const std::shared_ptr<detail::RoutineState>& state) {
 
 void Runtime::StopRoutines(Component& owner, std::string_view name) {
     // A copy: destroying a routine's frame can run code that starts others.
+    if (owner.routines_.empty()) return;
     const auto routines = owner.routines_;
     for (auto& s : routines)
         if (!s->done && (name.empty() || s->name == name)) StopRoutine(s);
@@ -399,10 +393,19 @@ void Runtime::DestroyNow(GameObject& object) {
 
 void Runtime::RunDestruction() {
     auto& im = *impl_;
+    // Whatever is still a root of a scene being unloaded goes with it, even if it came there
+    // during the unload (made by an OnDestroy, moved out of a parent).
+    auto takeUnloadingRoots = [&im] {
+        for (auto& scene : im.scenes)
+            if (scene->unloading_)
+                for (size_t i = 0; i < scene->roots_.size(); ++i)
+                    Destroy(scene->roots_[i].get());
+    };
     // OnDestroy may ask for more destruction: keep going until nothing is left.
     int round = 0;
-    for (; round < kDestructionRounds && (!im.destroyObjects.empty() || !im.destroyComponents.empty());
-         ++round) {
+    for (takeUnloadingRoots();
+         round < kDestructionRounds && (!im.destroyObjects.empty() || !im.destroyComponents.empty());
+         ++round, takeUnloadingRoots()) {
         auto components = std::move(im.destroyComponents);
         im.destroyComponents.clear();
         for (auto& ref : components) {
@@ -533,7 +536,8 @@ GameObject* Instantiate(const GameObject& original, GameObject* parent) {
     } else {
         Scene* scene = rt.SceneForNewRoot();
         if (!scene) throw std::logic_error("Instantiate: no scene is loaded");
-        rt.AddRoot(*scene, std::move(copy));
+        raw->scene_ = scene;
+        scene->roots_.push_back(std::move(copy));
     }
     if (!raw->isTemplate()) {
         if (rt.building()) {

@@ -64,8 +64,6 @@ private:
     ~Runtime();
 
     Scene* SceneForNewRoot() const;
-    // Makes the object a root of the scene; a root joining a scene that is unloading goes with it.
-    void AddRoot(Scene& scene, std::unique_ptr<GameObject> object);
     // During a scene build: an object outside the scene being built that was shown or given
     // components, to be woken once the build is complete.
     void WakeAfterBuild(GameObject& object);

@@ -116,10 +116,12 @@ class Leaver : public Component {
     ENGINE_COMPONENT(Leaver)
 public:
     int* destroyed = nullptr;
-    bool leaveObject = false;
+    bool leaveObjects = false;
     void OnDestroy() override {
         if (destroyed) ++*destroyed;
-        if (leaveObject) GameObject::Create("left behind")->AddComponent<Waker>();
+        if (!leaveObjects) return;
+        GameObject::Create("left behind")->AddComponent<Waker>();
+        SceneManager::DontDestroyOnLoad(GameObject::Create("kept"));
     }
 };
 }  // namespace
@@ -155,7 +157,7 @@ TEST_F(Scenes, UnloadingRunsEachOnDestroyOnceAndLeavesNothingBehind) {
         GameObject* root = GameObject::Create("root");
         auto* leaver = GameObject::Create("child", root)->AddComponent<Leaver>();
         leaver->destroyed = &destroyed;
-        leaver->leaveObject = true;
+        leaver->leaveObjects = true;
     });
     SceneManager::LoadSceneAsync("Fight");
     RunFrames(1);
@@ -166,11 +168,12 @@ TEST_F(Scenes, UnloadingRunsEachOnDestroyOnceAndLeavesNothingBehind) {
     order.clear();
     RunFrames(1);
     EXPECT_EQ(destroyed, 1);
-    // What its OnDestroy made while the scene went went with it.
+    // What its OnDestroy made while the scene went went with it, unless it was kept.
     EXPECT_EQ(order, (std::vector<std::string>{"awake left behind", "enable left behind"}));
     EXPECT_EQ(SceneManager::LoadedScenes().size(), 1u);
     EXPECT_EQ(SceneManager::GetActiveScene(), SceneManager::BaseScene());
-    EXPECT_TRUE(SceneManager::BaseScene()->roots().empty());
+    ASSERT_EQ(SceneManager::BaseScene()->roots().size(), 1u);
+    EXPECT_EQ(SceneManager::BaseScene()->roots().front()->name, "kept");
     RunFrames(2);
     EXPECT_EQ(order.size(), 2u);  // it never runs
 }
