@@ -359,10 +359,8 @@ void Runtime::RunInvokes() {
         Component* c = d.owner.get();
         if (!c || d.cancelled) continue;
         d.cancelled = true;
-        Guarded(d.method, [&] {
-            if (!c->Call(d.method))
-                Log::Warning("Trying to Invoke method: " + d.method + " couldn't be called.");
-        });
+        // Invoke already refused names the method table lacks.
+        Guarded(d.method, [&] { c->Call(d.method); });
     }
     due.clear();
 }
