@@ -115,6 +115,12 @@ std::string ObserverManager::Key(EventType type, int id, std::string_view status
 void ObserverManager::AddObserver(const std::string& key, const std::string& methodName,
                                   engine::GameObject* obj) {
     if (!obj) throw std::invalid_argument("ObserverManager::AddObserver: no receiver for " + key);
+    // A misspelt handler name would otherwise only show as an event nobody hears.
+    const auto& components = obj->components();
+    if (std::none_of(components.begin(), components.end(),
+                     [&methodName](const auto& c) { return c->HasMethod(methodName); }))
+        engine::Log::Error("ObserverManager: " + obj->name + " listens to " + key + " with " + methodName +
+                           ", a method none of its components has");
     const std::lock_guard lock(lockObj);
     ReceiverTable& table = observers[key];
     const auto known = std::find_if(table.slots.begin(), table.slots.end(),

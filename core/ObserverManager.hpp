@@ -98,7 +98,8 @@ public:
     static std::string Key(EventType type, int id, std::string_view statusType);
 
     // One handler per key and object: registering again replaces the method name and keeps the
-    // object's place in the key's order.
+    // object's place in the key's order. A name no component of the object has is logged as an
+    // error (and still registered).
     void AddObserver(const std::string& key, const std::string& methodName, engine::GameObject* obj);
     // Calls the handler of every receiver of the key, in table order, with data as its argument.
     void PostMessage(const std::string& key, const engine::Value& data = {});

@@ -64,6 +64,11 @@ void Component::StopAllRoutines() {
 }
 
 void Component::Invoke(std::string methodName, float seconds) {
+    if (!HasMethod(methodName)) {
+        Log::Error("Trying to Invoke method: " + std::string(TypeName()) + "." + methodName +
+                   " couldn't be called: it has no such method");
+        return;
+    }
     Runtime::Get().Invoke(*this, std::move(methodName), seconds);
 }
 void Component::CancelInvoke(std::string_view methodName) {

@@ -58,13 +58,16 @@ public:
     void StopRoutine(std::string_view name);  // every running routine of that name
     void StopAllRoutines();
 
-    // Delayed calls by name on scaled time; cancelled when this component goes.
+    // Delayed calls by name on scaled time; cancelled when this component goes. A name missing
+    // from the method table is an error at once and schedules nothing.
     void Invoke(std::string methodName, float seconds);
     void CancelInvoke(std::string_view methodName);
     bool IsInvoking(std::string_view methodName) const;
 
     // Calls a method of this component by name; false when it has none.
     bool Call(std::string_view methodName, const Value& arg = {});
+    // Whether the method table has the name: for those who register handlers by name.
+    bool HasMethod(std::string_view methodName) const { return Methods().Find(methodName) != nullptr; }
 
 private:
     friend class GameObject;
@@ -75,12 +78,16 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool destroyPending_ = false;
-    bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+    bool destroyPending_ = false;  // asked for itself or with its object
+    bool destroyAsked_ = false;    // asked for this component alone
+    bool destroyed_ = false;       // its OnDestroy step has run
+    bool enabledCalled_ = false;   // OnEnable ran without a matching OnDisable
     long long createdFrame_ = 0;
     unsigned long long sequence_ = 0;
     size_t liveIndex_ = 0;
     size_t pendingIndex_ = 0;
+    // The routines it started, in start order, so stopping them never scans everyone's.
+    std::vector<std::shared_ptr<detail::RoutineState>> routines_;
 };
 
 // Declares the copy and type name of a component kind.

@@ -123,7 +123,11 @@ void GameObject::PropagateActive(bool nowActive) {
     Runtime& rt = Runtime::Get();
     Ref<GameObject> keep(this);
     if (nowActive) {
-        if (rt.building()) return;  // the scene build wakes everything once it is complete
+        // The scene build wakes everything once it is complete.
+        if (rt.building()) {
+            rt.WakeAfterBuild(*this);
+            return;
+        }
         for (size_t i = 0; i < components_.size() && keep && activeInHierarchy(); ++i) {
             Component* c = components_[i].get();
             if (!c->awoken_) {
@@ -153,18 +157,34 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     AttachDetached(std::move(c));
     Runtime& rt = Runtime::Get();
-    if (!isTemplate() && scene() && !rt.building() && activeInHierarchy()) rt.Awaken(*raw);
+    if (isTemplate() || !scene() || !activeInHierarchy()) return;
+    if (rt.building()) {
+        rt.WakeAfterBuild(*this);
+    } else {
+        rt.Awaken(*raw);
+    }
 }
 
 void GameObject::AttachDetached(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
+    c->destroyPending_ = c->destroyPending_ || destroyPending_;
     components_.push_back(std::move(c));
 }
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
     child->scene_ = nullptr;
+    if (destroyPending_ && !child->destroyPending_) child->MarkDestroyPending(true);
     children_.push_back(std::move(child));
+}
+
+void GameObject::MarkDestroyPending(bool pending) {
+    if (!pending && destroyAsked_) return;
+    destroyPending_ = pending;
+    for (auto& c : components_)
+        c->destroyPending_ = pending || c->destroyAsked_;
+    for (auto& child : children_)
+        child->MarkDestroyPending(pending);
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
@@ -190,6 +210,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     } else if (oldScene) {
         take(oldScene->roots_);
     }
+    // Leaving a parent that is about to go saves it, unless it was asked to go itself.
+    if (destroyPending_ && !destroyAsked_ && !(newParent && newParent->destroyPending_))
+        MarkDestroyPending(false);
     if (newParent) {
         newParent->AdoptChild(std::move(self));
     } else {
@@ -198,6 +221,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         scene_ = target;
         target->roots_.push_back(std::move(self));
     }
+    // Already past its OnDestroy with the old parent: it cannot stay.
+    if (destroyed_) Destroy(this);
     if (worldPositionStays) transform.SetPosition(worldPos);
     const bool nowActive = activeInHierarchy();
     if (wasActive != nowActive && !isTemplate()) PropagateActive(nowActive);

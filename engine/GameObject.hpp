@@ -144,12 +144,17 @@ private:
             child->CollectInChildren<T>(out, includeInactive);
     }
     void PropagateActive(bool nowActive);
+    // Marks this object, its components and its descendants as going, or clears the marks of
+    // those that were only going with an ancestor.
+    void MarkDestroyPending(bool pending);
 
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // null for templates
     bool template_ = false;
     bool activeSelf_ = true;
-    bool destroyPending_ = false;
+    bool destroyPending_ = false;  // asked for itself or with an ancestor
+    bool destroyAsked_ = false;    // asked for this very object
+    bool destroyed_ = false;       // its components' OnDestroy steps have run
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -4,16 +4,21 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <mutex>
 
 namespace engine {
 namespace {
+using HookTable = std::map<int, Log::Hook>;
+
 struct LogState {
     std::mutex mutex;
-    std::map<int, Log::Hook> hooks;
+    // Replaced, never changed in place: a message holds the table it started with, so hooks
+    // can be added or removed while one is delivered, and no message copies the hooks.
+    std::shared_ptr<const HookTable> hooks = std::make_shared<const HookTable>();
     int nextId = 1;
     bool echo = true;
-    LogKind minEcho = LogKind::DEBUG;
+    LogKind minEcho = Log::DefaultMinimumEchoKind();
 };
 LogState& State() {
     static LogState s;
@@ -58,21 +63,38 @@ int Log::AddHook(Hook hook) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     const int id = s.nextId++;
-    s.hooks.emplace(id, std::move(hook));
+    auto next = std::make_shared<HookTable>(*s.hooks);
+    next->emplace(id, std::move(hook));
+    s.hooks = std::move(next);
     return id;
 }
 
 void Log::RemoveHook(int id) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    s.hooks.erase(id);
+    if (!s.hooks->contains(id)) return;
+    auto next = std::make_shared<HookTable>(*s.hooks);
+    next->erase(id);
+    s.hooks = std::move(next);
 }
 
 void Log::SetEcho(bool echo) {
-    State().echo = echo;
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.echo = echo;
 }
 void Log::SetMinimumEchoKind(LogKind kind) {
-    State().minEcho = kind;
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.minEcho = kind;
+}
+
+LogKind Log::DefaultMinimumEchoKind() {
+#ifdef NDEBUG
+    return LogKind::WARNING;
+#else
+    return LogKind::DEBUG;
+#endif
 }
 
 std::string Log::CaptureStackTrace(int skip) {
@@ -90,14 +112,14 @@ std::string Log::CaptureStackTrace(int skip) {
 
 void Log::Write(LogKind kind, std::string text, std::string stackTrace) {
     auto& s = State();
-    std::map<int, Hook> hooks;
+    std::shared_ptr<const HookTable> hooks;
     {
         std::lock_guard lock(s.mutex);
         if (s.echo && kind >= s.minEcho) std::fprintf(stderr, "[%s] %s\n", KindName(kind), text.c_str());
         hooks = s.hooks;
     }
     const LogMessage message{kind, std::move(text), std::move(stackTrace)};
-    for (auto& [id, hook] : hooks) {
+    for (auto& [id, hook] : *hooks) {
         try {
             hook(message);
         } catch (...) {

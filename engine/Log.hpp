@@ -30,9 +30,12 @@ public:
     // Returns an id for RemoveHook.
     static int AddHook(Hook hook);
     static void RemoveHook(int id);
-    // Messages go to standard error unless silenced (tests keep their output readable).
+    // Messages go to standard error unless silenced (tests keep their output readable). The
+    // minimum kind limits only this echo: hooks always see every message.
     static void SetEcho(bool echo);
     static void SetMinimumEchoKind(LogKind kind);
+    // A release build echoes warnings and worse, any other build debug lines too.
+    static LogKind DefaultMinimumEchoKind();
 
     static std::string CaptureStackTrace(int skip = 1);
 

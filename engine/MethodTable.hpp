@@ -66,11 +66,18 @@ public:
 
     MethodTable() = default;
 
+    // What a method needs to be called by name: at most one argument, and a routine takes it by
+    // value, since its later steps run after the argument's temporary is gone.
+    template <class R, class... A>
+    static constexpr bool CallableByName = sizeof...(A) <= 1 &&
+                                           (!std::is_same_v<R, Routine> || (!std::is_reference_v<A> && ...));
+
     // Adds a method of class C taking zero or one argument. Methods returning Routine are
     // routines: they can be started by name.
     template <class C, class R, class... A>
     MethodTable& Add(std::string name, R (C::*method)(A...)) {
         static_assert(sizeof...(A) <= 1, "methods called by name take at most one argument");
+        static_assert(CallableByName<R, A...>, "a routine started by name takes its argument by value");
         Entry e;
         e.arity = static_cast<int>(sizeof...(A));
         auto thunk = [method](Component& c, const Value& v) -> R {
@@ -110,12 +117,17 @@ public:
     }
 
     const Entry* Find(std::string_view name) const {
-        auto it = entries_.find(std::string(name));
+        auto it = entries_.find(name);
         return it == entries_.end() ? nullptr : &it->second;
     }
 
 private:
-    std::unordered_map<std::string, Entry> entries_;
+    // Looked up by any string form without building a string.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries_;
 };
 
 }  // namespace engine

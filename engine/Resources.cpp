@@ -96,9 +96,16 @@ std::vector<AssetFile> Resources::List(std::string_view folder, std::string_view
         rel.replace_extension();
         out.push_back(MakeAsset(rel.generic_string(), file));
     }
-    std::sort(out.begin(), out.end(), [](const AssetFile& a, const AssetFile& b) {
-        return a.path != b.path ? a.path < b.path : a.extension < b.extension;
+    // An asset with files of two listed kinds is listed once, as the file Find would pick.
+    auto preference = [&exts](const AssetFile& a) {
+        return std::find(exts.begin(), exts.end(), a.extension);
+    };
+    std::sort(out.begin(), out.end(), [&](const AssetFile& a, const AssetFile& b) {
+        return a.path != b.path ? a.path < b.path : preference(a) < preference(b);
     });
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](const AssetFile& a, const AssetFile& b) { return a.path == b.path; }),
+              out.end());
     return out;
 }
 

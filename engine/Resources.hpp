@@ -44,7 +44,8 @@ public:
     // preference); none when there is no such file or the path leaves the content folder.
     static std::optional<AssetFile> Find(std::string_view path,
                                          std::string_view extensions = ".json|.txt|.png|.wav");
-    // Every asset under a folder (recursively) with one of the extensions, sorted by path.
+    // Every asset under a folder (recursively) with one of the extensions, sorted by path; an
+    // asset with files of several of them is listed once, with the one preferred.
     static std::vector<AssetFile> List(std::string_view folder, std::string_view extensions = ".json");
 
     // Loads through T::LoadAsset(const AssetFile&), cached per path; the file is looked up

@@ -16,11 +16,17 @@ void RoutineHandle::Stop() const {
 
 namespace detail {
 bool WaitAwaiter::await_ready() const {
+    // A routine stopped while it ran (by its own step or by this very check) goes no further.
+    const auto stopped = [] {
+        const RoutineState* current = Runtime::Get().currentRoutine();
+        return current && current->stopped;
+    };
+    if (stopped()) return false;
     switch (wait.kind) {
         case WaitKind::UNTIL:
-            return wait.predicate();
+            return wait.predicate() && !stopped();
         case WaitKind::WHILE:
-            return !wait.predicate();
+            return !wait.predicate() && !stopped();
         default:
             return false;
     }

@@ -1,11 +1,11 @@
 #include "engine/Runtime.hpp"
 
 #include <algorithm>
-#include <map>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engine/Log.hpp"
+#include "engine/RuntimeImpl.hpp"
 #include "engine/Time.hpp"
 
 namespace engine {
@@ -14,6 +14,39 @@ namespace {
 // Waits land on the frame in which the clock reaches them; the tolerance absorbs the rounding of
 // summed frame steps (9 steps of 1/60 s are 0.15 s).
 constexpr double kWaitTolerance = 1e-6;
+// OnDestroy steps that ask for more destruction get this many rounds per frame; the rest waits.
+constexpr int kDestructionRounds = 64;
+
+// Whether a routine's wait is over. Guarded like any game callback, but the routine's name is only
+// spelled out when the check fails: this runs for every waiting routine in every frame.
+bool CheckWait(detail::Wait& wait, const std::string& name, bool& ready) {
+    try {
+        switch (wait.kind) {
+            case detail::WaitKind::NONE:
+            case detail::WaitKind::NEXT_FRAME:
+                ready = true;
+                break;
+            case detail::WaitKind::SECONDS:
+                ready = Time::timeExact - wait.begun >= wait.duration - kWaitTolerance;
+                break;
+            case detail::WaitKind::REAL_SECONDS:
+                ready = Time::unscaledTimeExact - wait.begun >= wait.duration - kWaitTolerance;
+                break;
+            case detail::WaitKind::UNTIL:
+                ready = wait.predicate();
+                break;
+            case detail::WaitKind::WHILE:
+                ready = !wait.predicate();
+                break;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        Log::Exception(e, "routine " + name);
+    } catch (...) {
+        Log::Exception("unknown exception", "routine " + name);
+    }
+    return false;
+}
 }  // namespace
 
 namespace detail {
@@ -27,40 +60,6 @@ void UntrackRef(RefBase* ref) {
     activeCloneTracker->refs.erase(ref);
 }
 }  // namespace detail
-
-struct DelayedCall {
-    Ref<Component> owner;
-    const Component* ownerIdentity;
-    std::string method;
-    double due;
-    unsigned long long sequence;
-};
-
-struct SceneOperation {
-    bool load;
-    std::string name;
-    std::shared_ptr<AsyncOperation> op;
-};
-
-struct Runtime::Impl {
-    // Components in registration order; destroyed ones leave a null until the end of the frame.
-    std::vector<Component*> live;
-    std::vector<Component*> pendingStart;
-    std::vector<std::shared_ptr<detail::RoutineState>> routines;
-    std::vector<DelayedCall> delayed;
-    unsigned long long nextSequence = 1;
-
-    std::map<std::string, SceneManager::Builder, std::less<>> builders;
-    std::vector<std::unique_ptr<Scene>> scenes;  // the base scene first, then in load order
-    Scene* activeScene = nullptr;
-    Scene* buildingScene = nullptr;
-    std::vector<SceneOperation> sceneOps;
-    std::vector<std::unique_ptr<GameObject>> templates;
-
-    std::vector<Ref<GameObject>> destroyObjects;
-    std::vector<Ref<Component>> destroyComponents;
-    int batchDepth = 0;
-};
 
 Runtime& Runtime::Get() {
     static Runtime runtime;
@@ -88,7 +87,9 @@ void Runtime::Reset() {
     im.live.clear();
     im.pendingStart.clear();
     im.delayed.clear();
+    im.dueNow.clear();
     im.sceneOps.clear();
+    im.wakeAfterBuild.clear();
     im.activeScene = nullptr;
     im.buildingScene = nullptr;
     im.batchDepth = 0;
@@ -120,7 +121,7 @@ void Runtime::Frame(float unscaledDeltaTime) {
         Component* c = im.live[i];
         if (c && c->started_ && c->isActiveAndEnabled()) Guarded(c->TypeName(), [c] { c->LateUpdate(); });
     }
-    RunSceneOperations();
+    SceneManager::RunOperations();
     if (onRender) Guarded("render", [this] { onRender(); });
     RunDestruction();
 }
@@ -138,6 +139,10 @@ void Runtime::RunStarts() {
 
 Scene* Runtime::SceneForNewRoot() const {
     return impl_->buildingScene ? impl_->buildingScene : impl_->activeScene;
+}
+
+void Runtime::WakeAfterBuild(GameObject& object) {
+    if (object.scene() != impl_->buildingScene) impl_->wakeAfterBuild.emplace_back(&object);
 }
 
 GameObject* Runtime::AddTemplate(std::unique_ptr<GameObject> t) {
@@ -217,6 +222,8 @@ RoutineHandle Runtime::StartRoutine(Component& owner, Routine routine, std::stri
         return {};
     }
     impl_->routines.push_back(state);
+    std::erase_if(owner.routines_, [](const auto& s) { return s->done; });
+    owner.routines_.push_back(state);
     ResumeRoutine(*state);
     return RoutineHandle(state);
 }
@@ -240,28 +247,28 @@ void Runtime::ResumeRoutine(detail::RoutineState& s) {
         promise.error = nullptr;
         s.stopped = true;
     }
-    if (s.handle.done() || s.stopped) {
-        s.done = true;
-        s.handle.destroy();
-        s.handle = {};
-    }
+    if (s.handle.done() || s.stopped) FinishRoutine(s);
+}
+
+void Runtime::FinishRoutine(detail::RoutineState& s) {
+    s.done = true;
+    if (s.handle) s.handle.destroy();
+    s.handle = {};
 }
 
 void Runtime::StopRoutine(const std::shared_ptr<detail::RoutineState>& state) {
     if (!state || state->done) return;
     state->stopped = true;
-    if (!state->running) {
-        state->done = true;
-        if (state->handle) state->handle.destroy();
-        state->handle = {};
-    }
+    // A running routine (or one whose wait is being checked) ends once control is back here.
+    if (!state->running) FinishRoutine(*state);
 }
 
-void Runtime::StopRoutines(const Component& owner, std::string_view name) {
+void Runtime::StopRoutines(Component& owner, std::string_view name) {
     // A copy: destroying a routine's frame can run code that starts others.
-    const auto routines = impl_->routines;
+    if (owner.routines_.empty()) return;
+    const auto routines = owner.routines_;
     for (auto& s : routines)
-        if (!s->done && s->owner.Identity() == &owner && (name.empty() || s->name == name)) StopRoutine(s);
+        if (!s->done && (name.empty() || s->name == name)) StopRoutine(s);
 }
 
 void Runtime::RunRoutines() {
@@ -277,26 +284,18 @@ void Runtime::RunRoutines() {
         auto& wait = s->handle.promise().wait;
         if (wait.frameBegun >= Time::frameCount) continue;
         bool ready = false;
-        const bool ok = Guarded("routine " + s->name, [&] {
-            switch (wait.kind) {
-                case detail::WaitKind::NONE:
-                case detail::WaitKind::NEXT_FRAME:
-                    ready = true;
-                    break;
-                case detail::WaitKind::SECONDS:
-                    ready = Time::timeExact - wait.begun >= wait.duration - kWaitTolerance;
-                    break;
-                case detail::WaitKind::REAL_SECONDS:
-                    ready = Time::unscaledTimeExact - wait.begun >= wait.duration - kWaitTolerance;
-                    break;
-                case detail::WaitKind::UNTIL:
-                    ready = wait.predicate();
-                    break;
-                case detail::WaitKind::WHILE:
-                    ready = !wait.predicate();
-                    break;
-            }
-        });
+        // The predicate lives in the routine's frame: while it runs, a stop (its owner hidden,
+        // say) only marks the routine, and the frame is freed once the check is over.
+        detail::RoutineState* previous = current_;
+        current_ = s.get();
+        s->running = true;
+        const bool ok = CheckWait(wait, s->name, ready);
+        s->running = false;
+        current_ = previous;
+        if (s->stopped) {
+            FinishRoutine(*s);
+            continue;
+        }
         if (!ok) {
             StopRoutine(s);
             continue;
@@ -325,20 +324,26 @@ void Runtime::Invoke(Component& owner, std::string method, float seconds) {
 }
 
 void Runtime::CancelInvoke(const Component& owner, std::string_view method) {
-    std::erase_if(impl_->delayed, [&](const DelayedCall& d) {
+    auto matches = [&](const DelayedCall& d) {
         return d.ownerIdentity == &owner && (method.empty() || d.method == method);
-    });
+    };
+    std::erase_if(impl_->delayed, matches);
+    // Calls already due in this frame but not made yet are cancelled too.
+    for (DelayedCall& d : impl_->dueNow)
+        if (matches(d)) d.cancelled = true;
 }
 
 bool Runtime::IsInvoking(const Component& owner, std::string_view method) const {
-    return std::any_of(impl_->delayed.begin(), impl_->delayed.end(), [&](const DelayedCall& d) {
-        return d.ownerIdentity == &owner && d.owner && (method.empty() || d.method == method);
-    });
+    auto matches = [&](const DelayedCall& d) {
+        return d.ownerIdentity == &owner && d.owner && !d.cancelled && (method.empty() || d.method == method);
+    };
+    return std::any_of(impl_->delayed.begin(), impl_->delayed.end(), matches) ||
+           std::any_of(impl_->dueNow.begin(), impl_->dueNow.end(), matches);
 }
 
 void Runtime::RunInvokes() {
     auto& im = *impl_;
-    std::vector<DelayedCall> due;
+    auto& due = im.dueNow;
     std::erase_if(im.delayed, [&](DelayedCall& d) {
         if (!d.owner) return true;  // its owner went: cancelled
         if (d.due - kWaitTolerance > Time::timeExact) return false;
@@ -348,19 +353,23 @@ void Runtime::RunInvokes() {
     std::stable_sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
         return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
     });
-    for (auto& d : due) {
+    // Calls made here only mark entries of this list, never add to it, so it stays in place.
+    for (size_t i = 0; i < due.size(); ++i) {
+        DelayedCall& d = due[i];
         Component* c = d.owner.get();
-        if (!c) continue;
-        Guarded(d.method, [&] {
-            if (!c->Call(d.method))
-                Log::Warning("Trying to Invoke method: " + d.method + " couldn't be called.");
-        });
+        if (!c || d.cancelled) continue;
+        d.cancelled = true;
+        // Invoke already refused names the method table lacks.
+        Guarded(d.method, [&] { c->Call(d.method); });
     }
+    due.clear();
 }
 
 // Destruction
 
 void Runtime::DestroyComponentNow(Component& c) {
+    if (c.destroyed_) return;
+    c.destroyed_ = true;
     StopRoutines(c, {});
     if (c.enabledCalled_) {
         c.enabledCalled_ = false;
@@ -371,6 +380,9 @@ void Runtime::DestroyComponentNow(Component& c) {
 }
 
 void Runtime::DestroyNow(GameObject& object) {
+    // A child asked for itself and again with its parent is handled once.
+    if (object.destroyed_) return;
+    object.destroyed_ = true;
     for (size_t i = 0; i < object.components_.size(); ++i)
         DestroyComponentNow(*object.components_[i]);
     for (size_t i = 0; i < object.children_.size(); ++i)
@@ -379,9 +391,19 @@ void Runtime::DestroyNow(GameObject& object) {
 
 void Runtime::RunDestruction() {
     auto& im = *impl_;
+    // Whatever is still a root of a scene being unloaded goes with it, even if it came there
+    // during the unload (made by an OnDestroy, moved out of a parent).
+    auto takeUnloadingRoots = [&im] {
+        for (auto& scene : im.scenes)
+            if (scene->unloading_)
+                for (size_t i = 0; i < scene->roots_.size(); ++i)
+                    Destroy(scene->roots_[i].get());
+    };
     // OnDestroy may ask for more destruction: keep going until nothing is left.
-    for (int round = 0; round < 64 && (!im.destroyObjects.empty() || !im.destroyComponents.empty());
-         ++round) {
+    int round = 0;
+    for (takeUnloadingRoots();
+         round < kDestructionRounds && (!im.destroyObjects.empty() || !im.destroyComponents.empty());
+         ++round, takeUnloadingRoots()) {
         auto components = std::move(im.destroyComponents);
         im.destroyComponents.clear();
         for (auto& ref : components) {
@@ -398,18 +420,46 @@ void Runtime::RunDestruction() {
             if (!o) continue;
             DestroyNow(*o);
         }
+        // Each list that holds one of the topmost objects going is swept once, so that many
+        // objects leave in linear time; they are freed after the sweep, in list order.
+        std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
         for (auto& ref : objects) {
             GameObject* o = ref.get();
-            if (!o) continue;
+            if (!o || !o->destroyed_) continue;
+            // Below an ancestor that went through its destruction too, it leaves with that one.
+            bool withAncestor = false;
+            for (const GameObject* up = o->parent_; up && !withAncestor; up = up->parent_)
+                withAncestor = up->destroyed_;
+            if (withAncestor) continue;
+            std::vector<std::unique_ptr<GameObject>>* list = nullptr;
             if (o->parent_) {
-                std::erase_if(o->parent_->children_, [o](const auto& p) { return p.get() == o; });
+                list = &o->parent_->children_;
             } else if (o->template_) {
-                std::erase_if(im.templates, [o](const auto& p) { return p.get() == o; });
+                list = &im.templates;
             } else if (o->scene_) {
-                std::erase_if(o->scene_->roots_, [o](const auto& p) { return p.get() == o; });
+                list = &o->scene_->roots_;
             }
+            if (list && std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
         }
+        std::vector<std::unique_ptr<GameObject>> leaving;
+        for (auto* list : lists) {
+            size_t kept = 0;
+            for (auto& entry : *list) {
+                if (entry->destroyed_) {
+                    leaving.push_back(std::move(entry));
+                } else {
+                    if (&(*list)[kept] != &entry) (*list)[kept] = std::move(entry);
+                    ++kept;
+                }
+            }
+            list->resize(kept);
+        }
+        leaving.clear();
     }
+    if (!im.destroyObjects.empty() || !im.destroyComponents.empty())
+        Log::Warning("Destruction asked during destruction went on for " + std::to_string(round) +
+                     " rounds; " + std::to_string(im.destroyObjects.size() + im.destroyComponents.size()) +
+                     " waits for the next frame");
     // Scenes whose unload is done leave the list.
     std::erase_if(im.scenes, [&](const std::unique_ptr<Scene>& s) {
         if (!s->unloading_ || !s->roots_.empty()) return false;
@@ -420,23 +470,15 @@ void Runtime::RunDestruction() {
 }
 
 void Destroy(GameObject* object) {
-    if (!object || object->destroyPending_) return;
-    auto& im = *Runtime::Get().impl_;
-    std::vector<GameObject*> stack{object};
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        o->destroyPending_ = true;
-        for (auto& c : o->components_)
-            c->destroyPending_ = true;
-        for (auto& child : o->children_)
-            stack.push_back(child.get());
-    }
-    im.destroyObjects.emplace_back(object);
+    if (!object || object->destroyAsked_) return;
+    object->destroyAsked_ = true;
+    if (!object->destroyPending_) object->MarkDestroyPending(true);
+    Runtime::Get().impl_->destroyObjects.emplace_back(object);
 }
 
 void Destroy(Component* component) {
-    if (!component || component->destroyPending_) return;
+    if (!component || component->destroyAsked_) return;
+    component->destroyAsked_ = true;
     component->destroyPending_ = true;
     Runtime::Get().impl_->destroyComponents.emplace_back(component);
 }
@@ -490,182 +532,19 @@ GameObject* Instantiate(const GameObject& original, GameObject* parent) {
     if (parent) {
         parent->AdoptChild(std::move(copy));
     } else {
-        Scene* scene = rt.impl_->buildingScene ? rt.impl_->buildingScene : rt.impl_->activeScene;
+        Scene* scene = rt.SceneForNewRoot();
         if (!scene) throw std::logic_error("Instantiate: no scene is loaded");
         raw->scene_ = scene;
         scene->roots_.push_back(std::move(copy));
     }
-    if (!raw->isTemplate() && rt.impl_->batchDepth == 0) rt.AwakenHierarchy(*raw);
-    return raw;
-}
-
-// Scenes
-
-void SceneManager::Register(std::string name, Builder builder) {
-    Runtime::Get().impl_->builders[std::move(name)] = std::move(builder);
-}
-
-bool SceneManager::IsRegistered(std::string_view name) {
-    auto& b = Runtime::Get().impl_->builders;
-    return b.find(name) != b.end();
-}
-
-void SceneManager::ClearRegistry() {
-    Runtime::Get().impl_->builders.clear();
-}
-
-namespace {
-// Runs a scene's builder; a builder that throws leaves what it built and reports why.
-Scene& BuildScene(Runtime::Impl& im, std::string_view name, const SceneManager::Builder& builder,
-                  std::string& error) {
-    auto scene = std::make_unique<Scene>(std::string(name));
-    Scene& ref = *scene;
-    im.scenes.push_back(std::move(scene));
-    Scene* previous = im.buildingScene;
-    im.buildingScene = &ref;
-    im.batchDepth++;
-    try {
-        builder(ref);
-    } catch (const std::exception& e) {
-        error = e.what();
-    } catch (...) {
-        error = "unknown exception";
-    }
-    im.batchDepth--;
-    im.buildingScene = previous;
-    return ref;
-}
-}  // namespace
-
-Scene& SceneManager::LoadBaseScene(std::string_view name) {
-    Runtime& rt = Runtime::Get();
-    auto& im = *rt.impl_;
-    auto it = im.builders.find(name);
-    if (it == im.builders.end()) throw std::runtime_error("no scene is registered as " + std::string(name));
-    std::string error;
-    Scene& scene = BuildScene(im, name, it->second, error);
-    if (!error.empty()) throw std::runtime_error(error);
-    im.activeScene = &scene;
-    for (size_t i = 0; i < scene.roots_.size(); ++i)
-        rt.AwakenHierarchy(*scene.roots_[i]);
-    scene.loaded_ = true;
-    return scene;
-}
-
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
-    auto op = std::make_shared<AsyncOperation>();
-    Runtime::Get().impl_->sceneOps.push_back({true, std::string(name), op});
-    return op;
-}
-
-std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
-    auto op = std::make_shared<AsyncOperation>();
-    Runtime::Get().impl_->sceneOps.push_back({false, std::string(name), op});
-    return op;
-}
-
-void Runtime::RunSceneOperations() {
-    auto& im = *impl_;
-    auto ops = std::move(im.sceneOps);
-    im.sceneOps.clear();
-    for (auto& op : ops) {
-        if (op.load) {
-            auto it = im.builders.find(op.name);
-            if (it == im.builders.end()) {
-                Log::Error("Scene '" + op.name + "' couldn't be loaded: it is not registered");
-                op.op->failed = true;
-                op.op->isDone = true;
-                continue;
-            }
-            std::string error;
-            Scene& scene = BuildScene(im, op.name, it->second, error);
-            if (!error.empty()) Log::Exception(error, "building scene " + op.name);
-            for (size_t i = 0; i < scene.roots_.size(); ++i)
-                AwakenHierarchy(*scene.roots_[i]);
-            scene.loaded_ = true;
-            op.op->failed = !error.empty();
-            op.op->isDone = true;
+    if (!raw->isTemplate()) {
+        if (rt.building()) {
+            rt.WakeAfterBuild(*raw);
         } else {
-            Scene* target = nullptr;
-            for (size_t i = 1; i < im.scenes.size(); ++i)
-                if (im.scenes[i]->name_ == op.name && !im.scenes[i]->unloading_) {
-                    target = im.scenes[i].get();
-                    break;
-                }
-            if (!target) {
-                Log::Error("Scene '" + op.name + "' couldn't be unloaded: it is not loaded");
-                op.op->failed = true;
-                op.op->isDone = true;
-                continue;
-            }
-            target->unloading_ = true;
-            target->loaded_ = false;
-            for (auto& root : target->roots_)
-                Destroy(root.get());
-            op.op->isDone = true;
+            rt.AwakenHierarchy(*raw);
         }
     }
-}
-
-Scene* SceneManager::GetSceneByName(std::string_view name) {
-    for (auto& s : Runtime::Get().impl_->scenes)
-        if (s->name_ == name && !s->unloading_) return s.get();
-    return nullptr;
-}
-
-Scene* SceneManager::GetActiveScene() {
-    return Runtime::Get().impl_->activeScene;
-}
-
-bool SceneManager::SetActiveScene(std::string_view name) {
-    Scene* s = GetSceneByName(name);
-    if (!s) return false;
-    Runtime::Get().impl_->activeScene = s;
-    return true;
-}
-
-Scene* SceneManager::BaseScene() {
-    auto& scenes = Runtime::Get().impl_->scenes;
-    return scenes.empty() ? nullptr : scenes.front().get();
-}
-
-std::vector<Scene*> SceneManager::LoadedScenes() {
-    std::vector<Scene*> out;
-    for (auto& s : Runtime::Get().impl_->scenes)
-        if (!s->unloading_) out.push_back(s.get());
-    return out;
-}
-
-void SceneManager::DontDestroyOnLoad(GameObject* object) {
-    Scene* base = BaseScene();
-    if (!object || !base || object->parent_ || object->scene_ == base || !object->scene_) return;
-    auto& roots = object->scene_->roots_;
-    auto it = std::find_if(roots.begin(), roots.end(), [object](auto& p) { return p.get() == object; });
-    if (it == roots.end()) return;
-    auto owned = std::move(*it);
-    roots.erase(it);
-    object->scene_ = base;
-    base->roots_.push_back(std::move(owned));
-}
-
-GameObject* Scene::FindRoot(std::string_view name) const {
-    for (auto& r : roots_)
-        if (r->name == name) return r.get();
-    return nullptr;
-}
-
-GameObject* Scene::Find(std::string_view name) const {
-    std::vector<GameObject*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
-        stack.push_back(it->get());
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (o->name == name) return o;
-        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it)
-            stack.push_back(it->get());
-    }
-    return nullptr;
+    return raw;
 }
 
 }  // namespace engine

@@ -42,7 +42,7 @@ public:
     // Routines and delayed calls (the component methods forward here).
     RoutineHandle StartRoutine(Component& owner, Routine routine, std::string name);
     void StopRoutine(const std::shared_ptr<detail::RoutineState>& state);
-    void StopRoutines(const Component& owner, std::string_view name);  // empty name: all
+    void StopRoutines(Component& owner, std::string_view name);  // empty name: all
     void Invoke(Component& owner, std::string method, float seconds);
     void CancelInvoke(const Component& owner, std::string_view method);
     bool IsInvoking(const Component& owner, std::string_view method) const;
@@ -64,6 +64,9 @@ private:
     ~Runtime();
 
     Scene* SceneForNewRoot() const;
+    // During a scene build: an object outside the scene being built that was shown or given
+    // components, to be woken once the build is complete.
+    void WakeAfterBuild(GameObject& object);
     GameObject* AddTemplate(std::unique_ptr<GameObject> t);
     bool building() const;
     void Awaken(Component& c);
@@ -72,10 +75,10 @@ private:
     void Compact();
     void OnDeactivated(Component& c);
     void ResumeRoutine(detail::RoutineState& s);
+    void FinishRoutine(detail::RoutineState& s);
     void RunStarts();
     void RunRoutines();
     void RunInvokes();
-    void RunSceneOperations();
     void RunDestruction();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& c);

@@ -1,7 +1,9 @@
 #pragma once
 // Scenes: registered by name with a builder, loaded additively on top of the base scene and
 // unloaded by name. A load or unload asked in one frame is carried out in that frame's scene step
-// and reports done from then on, so a routine waiting on it continues in the next frame.
+// and reports done from then on, so a routine waiting on it continues in the next frame. Once a
+// build is complete, its scene wakes, then whatever the build added to or showed in other scenes.
+// Whatever is still a root of an unloading scene at the end of that frame goes with it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +60,13 @@ public:
     static std::vector<Scene*> LoadedScenes();
     // Keeps a root object across loads: it moves to the base scene.
     static void DontDestroyOnLoad(GameObject* object);
+
+private:
+    friend class Runtime;
+    // The scene step of a frame: carries out the loads and unloads asked since the last one.
+    static void RunOperations();
+    // Wakes a scene just built, and what its build touched outside it.
+    static void WakeBuilt(Scene& scene);
 };
 
 }  // namespace engine

@@ -211,16 +211,23 @@ TEST_F(ObserverManagerTest, NestedPostsCompleteBeforeTheOuterDeliveryMovesOn) {
     EXPECT_EQ(Delivered("OUTER"), "relay.Hear x.Hear=5 y.Count=5 after.Hear");
 }
 
-TEST_F(ObserverManagerTest, EveryComponentWithTheMethodGetsTheDataAndOthersAreSkippedSilently) {
+TEST_F(ObserverManagerTest, AHandlerNameNoComponentHasIsAnErrorAtRegistrationAndSkippedAtDelivery) {
     engine::GameObject* both = engine::GameObject::Create("both");
     both->AddComponent<Listener>();
     both->AddComponent<Plain>();
     both->AddComponent<Echo>();
     Bus().AddObserver("K", "Hear", both);
+    Bus().AddObserver("K", "Heed", &MakeListener("zeroArgs")->gameObject());
+    EXPECT_TRUE(logLines.empty()) << Joined(logLines);
+
     Bus().AddObserver("K", "Hear", &engine::GameObject::Create("plain")->AddComponent<Plain>()->gameObject());
     Bus().AddObserver("K", "NoSuchMethod", &MakeListener("wrongName")->gameObject());
-    Bus().AddObserver("K", "Heed", &MakeListener("zeroArgs")->gameObject());
+    ASSERT_EQ(logLines.size(), 2u);
+    EXPECT_EQ(logLines[0],
+              "ObserverManager: plain listens to K with Hear, a method none of its components has");
+    EXPECT_NE(logLines[1].find("wrongName listens to K with NoSuchMethod"), std::string::npos) << logLines[1];
 
+    logLines.clear();
     EXPECT_EQ(Delivered("K", 7), "both.Hear=7 both.EchoHear zeroArgs.Heed");
     EXPECT_TRUE(logLines.empty()) << Joined(logLines);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -232,4 +233,84 @@ TEST_F(ObjectModel, WorldPositionFollowsParents) {
     EXPECT_NEAR(c->transform.localPosition.x, -5, 1e-5);
     c->SetParent(nullptr, true);
     EXPECT_NEAR(c->transform.position().x, 0, 1e-5);
+}
+
+TEST_F(ObjectModel, OnDestroyRunsOnceWhenAChildAndItsParentGoInOneFrame) {
+    struct Case {
+        const char* name;
+        bool childFirst;
+        bool grandchild;
+    };
+    for (const Case c : {Case{"child then parent", true, false}, Case{"parent then child", false, false},
+                         Case{"grandchild then root", true, true}}) {
+        SetUp();
+        GameObject* root = GameObject::Create("root");
+        GameObject* mid = GameObject::Create("mid", root);
+        GameObject* leaf = c.grandchild ? GameObject::Create("leaf", mid) : mid;
+        leaf->AddComponent<Recorder>();
+        const std::string leafDestroyed = leaf->name + ".Destroy@2";
+        RunFrames(1);
+        journal.clear();
+        if (c.childFirst) Destroy(leaf);
+        Destroy(root);
+        if (!c.childFirst) Destroy(leaf);
+        RunFrames(1);
+        const auto destroyed = std::count(journal.begin(), journal.end(), leafDestroyed);
+        EXPECT_EQ(destroyed, 1) << c.name;
+        EXPECT_EQ(SceneManager::BaseScene()->roots().size(), 0u) << c.name;
+        TearDown();
+    }
+}
+
+TEST_F(ObjectModel, AChildMovedOutOfAParentAboutToGoCanStillBeDestroyed) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent);
+    child->AddComponent<Recorder>();
+    Ref<GameObject> childRef(child);
+    Destroy(parent);
+    child->SetParent(nullptr);
+    EXPECT_FALSE(child->destroyPending());
+    RunFrames(1);
+    ASSERT_NE(childRef, nullptr);  // it left before the end of the frame
+    Destroy(child);
+    RunFrames(1);
+    EXPECT_EQ(childRef, nullptr);
+    EXPECT_TRUE(SceneManager::BaseScene()->roots().empty());
+
+    // Moved under a parent that is about to go, it goes with it.
+    GameObject* doomed = GameObject::Create("doomed");
+    Ref<GameObject> joiner(GameObject::Create("joiner"));
+    Destroy(doomed);
+    joiner->SetParent(doomed);
+    EXPECT_TRUE(joiner->destroyPending());
+    RunFrames(1);
+    EXPECT_EQ(joiner, nullptr);
+}
+
+TEST_F(ObjectModel, DestructionLeftForTheNextFrameIsLoggedAndFinishes) {
+    // Each link's OnDestroy asks for the next: more rounds than one frame's destruction runs.
+    struct Chain : Component {
+        ENGINE_COMPONENT(Chain)
+    public:
+        int left = 0;
+        void OnDestroy() override {
+            if (left == 0) return;
+            GameObject* next = GameObject::Create("link");
+            next->AddComponent<Chain>()->left = left - 1;
+            Destroy(next);
+        }
+    };
+    std::vector<std::string> warnings;
+    const int hook = Log::AddHook([&](const LogMessage& m) {
+        if (m.kind == LogKind::WARNING) warnings.push_back(m.text);
+    });
+    GameObject* first = GameObject::Create("link");
+    first->AddComponent<Chain>()->left = 100;
+    Destroy(first);
+    RunFrames(1);
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_FALSE(SceneManager::BaseScene()->roots().empty());
+    RunFrames(1);
+    Log::RemoveHook(hook);
+    EXPECT_TRUE(SceneManager::BaseScene()->roots().empty());
 }

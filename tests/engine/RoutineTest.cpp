@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.hpp"
@@ -198,4 +200,121 @@ TEST_F(Routines, DelayedCallIsCancelledWithItsOwner) {
     RunFrames(10);
     EXPECT_EQ(keep->calls, 1);
     EXPECT_FALSE(keep->IsInvoking("Count"));
+}
+
+TEST_F(Routines, APredicateThatEndsItsOwnRoutineIsNotResumed) {
+    struct Panel : Component {
+        ENGINE_COMPONENT(Panel)
+    public:
+        std::function<void(Panel&)> act;
+        bool resumed = false;
+        // Acts in the check at once, or in the first check of a later frame.
+        Routine Fade(bool atOnce) {
+            co_await Until([this, waited = !atOnce]() mutable {
+                if (std::exchange(waited, false)) return false;
+                act(*this);
+                return true;
+            });
+            resumed = true;
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Panel&)> act;
+        bool stops;  // false: the routine only goes with its object at the end of the frame
+    };
+    const Case cases[] = {
+        {"hides its object", [](Panel& p) { p.gameObject().SetActive(false); }, true},
+        {"stops every routine", [](Panel& p) { p.StopAllRoutines(); }, true},
+        {"stops by name", [](Panel& p) { p.StopRoutine("fade"); }, true},
+        {"destroys its object", [](Panel& p) { Destroy(&p.gameObject()); }, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool atOnce : {false, true}) {
+            SetUp();
+            auto* p = GameObject::Create("panel")->AddComponent<Panel>();
+            p->act = c.act;
+            RoutineHandle h = p->StartRoutine(p->Fade(atOnce), "fade");
+            if (!atOnce) RunFrames(1);
+            if (c.stops) {
+                EXPECT_FALSE(p->resumed) << c.name << " at once " << atOnce;
+                EXPECT_FALSE(h.Running()) << c.name << " at once " << atOnce;
+            }
+            RunFrames(1);
+            EXPECT_FALSE(h.Running()) << c.name << " at once " << atOnce;
+            TearDown();
+        }
+    }
+}
+
+TEST_F(Routines, CancelInvokeReachesACallDueInTheSameFrame) {
+    struct Caller : Component {
+        ENGINE_COMPONENT(Caller)
+    public:
+        std::vector<std::string> calls;
+        bool sawPending = false;
+        void A() {
+            calls.push_back("A");
+            sawPending = IsInvoking("B");
+            CancelInvoke("B");
+        }
+        void B() { calls.push_back("B"); }
+        const MethodTable& Methods() const override {
+            static const MethodTable t = MethodTable().Add("A", &Caller::A).Add("B", &Caller::B);
+            return t;
+        }
+    };
+    auto* c = GameObject::Create("c")->AddComponent<Caller>();
+    c->Invoke("A", 0.1f);
+    c->Invoke("B", 0.1f);
+    RunFrames(10);
+    EXPECT_TRUE(c->sawPending);
+    EXPECT_EQ(c->calls, (std::vector<std::string>{"A"}));
+    EXPECT_FALSE(c->IsInvoking("B"));
+}
+
+TEST_F(Routines, ARoutineStartedByNameKeepsItsArgument) {
+    struct Echo : Component {
+        ENGINE_COMPONENT(Echo)
+    public:
+        std::string heard;
+        Routine Say(std::string text) {
+            co_await NextFrame();
+            heard = text;
+        }
+        const MethodTable& Methods() const override {
+            static const MethodTable t = MethodTable().Add("Say", &Echo::Say);
+            return t;
+        }
+    };
+    // A reference would point at the argument's temporary, gone after the first step.
+    static_assert(!MethodTable::CallableByName<Routine, const std::string&>);
+    static_assert(MethodTable::CallableByName<Routine, std::string>);
+    static_assert(MethodTable::CallableByName<void, const std::string&>);
+    auto* e = GameObject::Create("e")->AddComponent<Echo>();
+    e->StartRoutine("Say", Value(std::string(40, 'x')));
+    RunFrames(1);
+    EXPECT_EQ(e->heard, std::string(40, 'x'));
+}
+
+TEST_F(Routines, ANameMissingFromTheMethodTableIsAnErrorAtTheCall) {
+    std::vector<std::string> errors;
+    const int hook = Log::AddHook([&](const LogMessage& m) {
+        if (m.kind == LogKind::ERROR) errors.push_back(m.text);
+    });
+    Log::SetEcho(false);
+    Stepper* s = NewStepper();
+    EXPECT_TRUE(s->HasMethod("Count"));
+    EXPECT_FALSE(s->HasMethod("Cuont"));
+    s->Invoke("Count", 0.1f);
+    s->StartRoutine("Forever");
+    EXPECT_TRUE(errors.empty());
+    s->Invoke("Cuont", 0.1f);
+    EXPECT_EQ(errors.size(), 1u);
+    s->StartRoutine("Forevr");
+    EXPECT_EQ(errors.size(), 2u);
+    s->StartRoutine("Count");  // a plain method is not a routine
+    EXPECT_EQ(errors.size(), 3u);
+    Log::SetEcho(true);
+    Log::RemoveHook(hook);
 }

@@ -101,6 +101,83 @@ TEST_F(Scenes, AnUnknownSceneFailsWithoutFreezingTheWaiter) {
     EXPECT_TRUE(op->failed);
 }
 
+namespace {
+// Writes its creation, enabling and first run into the order.
+class Waker : public Component {
+    ENGINE_COMPONENT(Waker)
+public:
+    void Awake() override { order.push_back("awake " + name()); }
+    void OnEnable() override { order.push_back("enable " + name()); }
+    void Start() override { order.push_back("start " + name()); }
+};
+
+// Counts its own OnDestroy calls and can leave something behind while it goes.
+class Leaver : public Component {
+    ENGINE_COMPONENT(Leaver)
+public:
+    int* destroyed = nullptr;
+    bool leaveObjects = false;
+    void OnDestroy() override {
+        if (destroyed) ++*destroyed;
+        if (!leaveObjects) return;
+        GameObject::Create("left behind")->AddComponent<Waker>();
+        SceneManager::DontDestroyOnLoad(GameObject::Create("kept"));
+    }
+};
+}  // namespace
+
+TEST_F(Scenes, ASceneBuildWakesWhatItAddsOrShowsOutsideItself) {
+    GameObject* host = GameObject::Create("host");
+    GameObject* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    hidden->AddComponent<Waker>();  // never awoken yet
+    GameObject* shownBefore = GameObject::Create("shownBefore");
+    shownBefore->AddComponent<Waker>();
+    RunFrames(1);
+    shownBefore->SetActive(false);  // started, then hidden
+    order.clear();
+    SceneManager::Register("Popup", [host, hidden, shownBefore](Scene&) {
+        GameObject::Create("under", host)->AddComponent<Waker>();
+        host->AddComponent<Waker>();
+        hidden->SetActive(true);
+        shownBefore->SetActive(true);
+    });
+    SceneManager::LoadSceneAsync("Popup");
+    RunFrames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"awake under", "enable under", "awake host", "enable host",
+                                               "awake hidden", "enable hidden", "enable shownBefore"}));
+    order.clear();
+    RunFrames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"start under", "start host", "start hidden"}));
+}
+
+TEST_F(Scenes, UnloadingRunsEachOnDestroyOnceAndLeavesNothingBehind) {
+    int destroyed = 0;
+    SceneManager::Register("Fight", [&destroyed](Scene&) {
+        GameObject* root = GameObject::Create("root");
+        auto* leaver = GameObject::Create("child", root)->AddComponent<Leaver>();
+        leaver->destroyed = &destroyed;
+        leaver->leaveObjects = true;
+    });
+    SceneManager::LoadSceneAsync("Fight");
+    RunFrames(1);
+    ASSERT_TRUE(SceneManager::SetActiveScene("Fight"));
+    Scene* fight = SceneManager::GetSceneByName("Fight");
+    Destroy(fight->Find("child"));  // asked in the frame of the unload
+    SceneManager::UnloadSceneAsync("Fight");
+    order.clear();
+    RunFrames(1);
+    EXPECT_EQ(destroyed, 1);
+    // What its OnDestroy made while the scene went went with it, unless it was kept.
+    EXPECT_EQ(order, (std::vector<std::string>{"awake left behind", "enable left behind"}));
+    EXPECT_EQ(SceneManager::LoadedScenes().size(), 1u);
+    EXPECT_EQ(SceneManager::GetActiveScene(), SceneManager::BaseScene());
+    ASSERT_EQ(SceneManager::BaseScene()->roots().size(), 1u);
+    EXPECT_EQ(SceneManager::BaseScene()->roots().front()->name, "kept");
+    RunFrames(2);
+    EXPECT_EQ(order.size(), 2u);  // it never runs
+}
+
 class ResourcesTest : public ::testing::Test {
 protected:
     std::filesystem::path dir;
@@ -129,6 +206,17 @@ TEST_F(ResourcesTest, ListingIsSortedByPathInByteOrder) {
     for (auto& f : Resources::List("Cards"))
         paths.push_back(f.path);
     EXPECT_EQ(paths, (std::vector<std::string>{"Cards/B", "Cards/Z/c", "Cards/a", "Cards/b"}));
+}
+
+TEST_F(ResourcesTest, AnAssetWithTwoFilesIsListedOnceAsItLoads) {
+    std::ofstream(dir / "Cards/a.txt") << "text";
+    std::vector<std::string> listed;
+    for (auto& f : Resources::List("Cards", TextAsset::kExtension))
+        listed.push_back(f.path + f.extension);
+    EXPECT_EQ(listed, (std::vector<std::string>{"Cards/B.json", "Cards/Z/c.json", "Cards/a.txt",
+                                                "Cards/b.json", "Cards/readme.txt"}));
+    EXPECT_EQ(Resources::LoadAll<TextAsset>("Cards").size(), 5u);
+    EXPECT_EQ(Resources::LoadText("Cards/a")->text, "text");
 }
 
 TEST_F(ResourcesTest, OneSharedMutableAssetPerPathAndMissingIsNone) {
