@@ -270,8 +270,7 @@ bool SaveLoadManager::SaveAchievementData() {
 std::optional<Json> SaveLoadManager::ReadStored(std::string_view key, StoredShape shape) {
     std::string text = ReadText(key);
     // Whatever the key holds now is what a write would replace.
-    if (const auto it = uncopiedUnreadable.find(key); it != uncopiedUnreadable.end())
-        uncopiedUnreadable.erase(it);
+    std::erase_if(uncopiedUnreadable, [key](const auto& entry) { return entry.first == key; });
     if (text.empty()) return std::nullopt;
     std::string error;
     std::optional<Json> json = engine::ParseJson(text, &error);
@@ -289,14 +288,15 @@ std::optional<Json> SaveLoadManager::ReadStored(std::string_view key, StoredShap
                                    "'; it stays under its key, and the fresh record in use is not written "
                                    "over it",
                                "SaveLoadManager");
-        uncopiedUnreadable.insert_or_assign(std::string(key), std::move(text));
+        uncopiedUnreadable.emplace_back(std::string(key), std::move(text));
     }
     return std::nullopt;
 }
 
 // A key whose unreadable text is not yet kept elsewhere gets another try at the side copy first.
 bool SaveLoadManager::MayReplace(std::string_view key) {
-    const auto it = uncopiedUnreadable.find(key);
+    const auto it = std::find_if(uncopiedUnreadable.begin(), uncopiedUnreadable.end(),
+                                 [key](const auto& entry) { return entry.first == key; });
     if (it == uncopiedUnreadable.end()) return true;
     const std::string sideKey = std::string(key) + std::string(unreadableSuffix);
     if (Prefs::SetString(sideKey, it->second)) {

@@ -6,10 +6,10 @@
 // through `instance`, set in its creation step.
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/SaveRecords.hpp"
@@ -150,7 +150,7 @@ private:
     float playTimeCountedUntil = 0;
     // Unreadable stored texts whose copy to the side key failed, by key: until a copy succeeds,
     // the only copy is the one under the key, and no write may replace it.
-    std::map<std::string, std::string, std::less<>> uncopiedUnreadable;
+    std::vector<std::pair<std::string, std::string>> uncopiedUnreadable;
 };
 
 }  // namespace mb

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include "BareEngine.hpp"
-#include "StoreFaults.hpp"
-#include "TempDir.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "StoreFaults.hpp"
+#include "TempDir.hpp"
 #include "core/MasterManager.hpp"
 #include "core/RandomManager.hpp"
 #include "engine/Device.hpp"
