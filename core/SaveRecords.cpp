@@ -253,24 +253,18 @@ Json ToStored(const R& record) {
 
 // Reading one list element: nullopt when it is not of the element's kind.
 std::optional<int> ElementFrom(const Json& element, const int*) {
-    std::int64_t raw = 0;
-    if (element.is_number_unsigned()) {
-        const auto value = element.get<std::uint64_t>();
+    const auto fitting = [](auto value) -> std::optional<int> {
         if (!std::in_range<int>(value)) return std::nullopt;
-        raw = static_cast<std::int64_t>(value);
-    } else if (element.is_number_integer()) {
-        raw = element.get<std::int64_t>();
-    } else if (element.is_number_float()) {
-        const double value = element.get<double>();
-        if (!std::isfinite(value) || value != std::trunc(value) || value < std::numeric_limits<int>::min() ||
-            value > std::numeric_limits<int>::max())
-            return std::nullopt;
-        raw = static_cast<std::int64_t>(value);
-    } else {
+        return static_cast<int>(value);
+    };
+    if (element.is_number_unsigned()) return fitting(element.get<std::uint64_t>());
+    if (element.is_number_integer()) return fitting(element.get<std::int64_t>());
+    if (!element.is_number_float()) return std::nullopt;
+    const double value = element.get<double>();
+    if (!std::isfinite(value) || value != std::trunc(value) || value < std::numeric_limits<int>::min() ||
+        value > std::numeric_limits<int>::max())
         return std::nullopt;
-    }
-    if (!std::in_range<int>(raw)) return std::nullopt;
-    return static_cast<int>(raw);
+    return static_cast<int>(value);
 }
 
 std::optional<std::string> ElementFrom(const Json& element, const std::string*) {

@@ -878,8 +878,8 @@ TEST_F(SaveLoadManagerTest, FailingAndDamagedStoresNeverLoseWhatTheyHold) {
             EXPECT_EQ(stop, "");
             if (c.then) c.then(*manager, master);
         }
-        c.holds(inMemory ? shared.Contents() : (Prefs::Close(), mb::test::StoreContents(path)), *manager);
         Prefs::Close();
+        c.holds(inMemory ? shared.Contents() : mb::test::StoreContents(path), *manager);
         if (c.fault == Fault::NOT_A_DATABASE) {
             const auto moved =
                 std::find_if(std::filesystem::directory_iterator(dir.path),
