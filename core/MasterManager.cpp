@@ -321,12 +321,14 @@ void MasterManager::ComputeScore() {
     score = 0;
     SaveLoadManager& saves = Saves();
     const GameData& run = saves.gameData;
-    const int act = run.currentAct;
-    const int nodes = run.mapStateData && run.mapStateData->nodeIds
-                          ? static_cast<int>(run.mapStateData->nodeIds->size())
-                          : 0;
-    const int base = 12000 * act + 1000 * nodes;
-    score = base + static_cast<int>(static_cast<float>(base * run.difficultyLevel) * 0.1f);
+    // The terms come from the stored run: made in 64 bits and kept in the int range.
+    const std::int64_t act = run.currentAct;
+    const std::int64_t nodes = run.mapStateData && run.mapStateData->nodeIds
+                                   ? static_cast<std::int64_t>(run.mapStateData->nodeIds->size())
+                                   : 0;
+    const std::int64_t base = SaturatedInt(12000 * act + 1000 * nodes);
+    const auto bonus = static_cast<std::int64_t>(static_cast<float>(base * run.difficultyLevel) * 0.1f);
+    score = SaturatedInt(base + bonus);
     if (score > saves.playerData.highScore) {
         highScoreAchieved = true;
         saves.playerData.highScore = score;

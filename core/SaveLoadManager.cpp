@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <cstdint>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "core/MasterManager.hpp"
@@ -29,30 +32,36 @@ constexpr int FULL_HEALTH_MARKER = 1000;
 // An act after which the run still refills the player's health.
 constexpr int LAST_REFILLED_ACT = 4;
 
-enum class StoredShape { OBJECT, ARRAY };
+constexpr auto STORE_RETRY_PAUSE = std::chrono::milliseconds(50);
 
-// The stored JSON under a key, or nullopt for a fresh record. Text that does not read as its
-// record must not stop start-up at every launch, nor be lost when the fresh record is written
-// over it, so it is logged and kept under a side key first.
-std::optional<Json> ReadStored(std::string_view key, StoredShape shape) {
-    const std::string text = Prefs::GetString(key);
-    if (text.empty()) return std::nullopt;
-    std::string error;
-    std::optional<Json> json = engine::ParseJson(text, &error);
-    if (json && (shape == StoredShape::OBJECT ? json->is_object() : json->is_array())) return json;
-    if (error.empty()) error = shape == StoredShape::OBJECT ? "not a JSON object" : "not a JSON array";
-
-    const std::string sideKey = std::string(key) + std::string(SaveLoadManager::unreadableSuffix);
-    engine::Log::Exception("stored '" + std::string(key) + "' is unreadable (" + error + "); kept under '" +
-                               sideKey + "', continuing with a fresh record",
-                           "SaveLoadManager");
-    Prefs::SetString(sideKey, text);
-    return std::nullopt;
+// Reads a value, retrying what the store fails to read. A read error must never pass for an
+// absent key: that would wipe the store (the reset marker) or build a fresh record that the next
+// save writes over the real one.
+template <class Read>
+auto ReadRetried(std::string_view key, const Read& read) {
+    for (int attempt = 1;; ++attempt) {
+        if (auto value = read()) return std::move(*value);
+        if (attempt == SaveLoadManager::STORE_READ_ATTEMPTS)
+            throw std::runtime_error("cannot read the save store '" + Prefs::Path() + "': '" +
+                                     std::string(key) + "' failed " + std::to_string(attempt) +
+                                     " times; loading stops so that no save is replaced");
+        std::this_thread::sleep_for(STORE_RETRY_PAUSE);
+    }
 }
 
-// The store logs a refused write with its key and keeps the old value.
-bool Store(std::string_view key, const Json& json) {
-    return Prefs::SetString(key, engine::WriteJson(json));
+std::string ReadText(std::string_view key) {
+    return ReadRetried(key, [key] { return Prefs::TryGetString(key); });
+}
+
+int ReadInt(std::string_view key, int defaultValue) {
+    return ReadRetried(key, [key, defaultValue] { return Prefs::TryGetInt(key, defaultValue); });
+}
+
+// Each level counts as at least 1: a stored level of 0 reads as 1, and the grant for earlier
+// levels must not go below nothing.
+int UpgradePointsForLevels(const PlayerData& p) {
+    const auto counted = [](int level) { return std::max<std::int64_t>(level, 1); };
+    return SaturatedInt(counted(p.level) + counted(p.warlockLevel) + counted(p.paladinLevel) - 3);
 }
 
 // The version text is a plain decimal number such as "1.57".
@@ -108,8 +117,8 @@ void SaveLoadManager::LoadSettingsData() {
 }
 
 void SaveLoadManager::LoadPlayerData() {
-    if (Prefs::GetString(resetVersionKey) != resetVersion) {
-        Prefs::DeleteAll();
+    if (ReadText(resetVersionKey) != resetVersion) {
+        if (Prefs::DeleteAll()) uncopiedUnreadable.clear();
         Shuffle(mapSeedList);
         Prefs::SetString(resetVersionKey, resetVersion);
         // Start-up saves the settings (the default language) before this wipe; the settings in
@@ -121,8 +130,7 @@ void SaveLoadManager::LoadPlayerData() {
         playerData = PlayerData::FromJson(*json);
         if (!playerData.initialUpgradePointsAwarded) {
             playerData.initialUpgradePointsAwarded = true;
-            playerData.availableUpgradePoints =
-                playerData.level + playerData.warlockLevel + playerData.paladinLevel - 3;
+            playerData.availableUpgradePoints = UpgradePointsForLevels(playerData);
             SavePlayerData();
         }
     } else {
@@ -180,7 +188,7 @@ void SaveLoadManager::InitializeGameData() {
 }
 
 void SaveLoadManager::LoadTutorialState() {
-    tutorialState = Prefs::GetInt(tutorialStateKey, 1);
+    tutorialState = ReadInt(tutorialStateKey, 1);
 }
 
 void SaveLoadManager::LoadAchievementData() {
@@ -254,6 +262,57 @@ bool SaveLoadManager::SaveOwnedCardsData() {
 bool SaveLoadManager::SaveAchievementData() {
     if (hooks.achievementProgress) achievementSaveDataList = hooks.achievementProgress();
     return Store(achievementDataKey, AchievementSaveData::ListToJson(achievementSaveDataList));
+}
+
+// The stored JSON under a key, or nullopt for a fresh record. Text that does not read as its
+// record must not stop start-up at every launch, nor be lost when the fresh record is written
+// over it, so it is logged and kept under a side key first.
+std::optional<Json> SaveLoadManager::ReadStored(std::string_view key, StoredShape shape) {
+    std::string text = ReadText(key);
+    // Whatever the key holds now is what a write would replace.
+    std::erase_if(uncopiedUnreadable, [key](const auto& entry) { return entry.first == key; });
+    if (text.empty()) return std::nullopt;
+    std::string error;
+    std::optional<Json> json = engine::ParseJson(text, &error);
+    if (json && (shape == StoredShape::OBJECT ? json->is_object() : json->is_array())) return json;
+    if (error.empty()) error = shape == StoredShape::OBJECT ? "not a JSON object" : "not a JSON array";
+
+    const std::string sideKey = std::string(key) + std::string(unreadableSuffix);
+    if (Prefs::SetString(sideKey, text)) {
+        engine::Log::Exception("stored '" + std::string(key) + "' is unreadable (" + error +
+                                   "); kept under '" + sideKey + "', continuing with a fresh record",
+                               "SaveLoadManager");
+    } else {
+        engine::Log::Exception("stored '" + std::string(key) + "' is unreadable (" + error +
+                                   ") and could not be kept under '" + sideKey +
+                                   "'; it stays under its key, and the fresh record in use is not written "
+                                   "over it",
+                               "SaveLoadManager");
+        uncopiedUnreadable.emplace_back(std::string(key), std::move(text));
+    }
+    return std::nullopt;
+}
+
+// A key whose unreadable text is not yet kept elsewhere gets another try at the side copy first.
+bool SaveLoadManager::MayReplace(std::string_view key) {
+    const auto it = std::find_if(uncopiedUnreadable.begin(), uncopiedUnreadable.end(),
+                                 [key](const auto& entry) { return entry.first == key; });
+    if (it == uncopiedUnreadable.end()) return true;
+    const std::string sideKey = std::string(key) + std::string(unreadableSuffix);
+    if (Prefs::SetString(sideKey, it->second)) {
+        engine::Log::Warning("SaveLoadManager: the unreadable '" + std::string(key) +
+                             "' is now kept under '" + sideKey + "'");
+        uncopiedUnreadable.erase(it);
+        return true;
+    }
+    engine::Log::Error("SaveLoadManager: '" + std::string(key) +
+                       "' not written: it holds the only copy of an unreadable text");
+    return false;
+}
+
+// The store logs a refused write with its key and keeps the old value.
+bool SaveLoadManager::Store(std::string_view key, const Json& json) {
+    return MayReplace(key) && Prefs::SetString(key, engine::WriteJson(json));
 }
 
 bool SaveLoadManager::SaveTutorialState() {
@@ -396,7 +455,7 @@ void SaveLoadManager::ResetGameData() {
     // Progress made since the last run save (the last fight, a retire) would otherwise live
     // only in the achievement table.
     SaveAchievementData();
-    Prefs::DeleteKey(gameDataKey);
+    if (MayReplace(gameDataKey)) Prefs::DeleteKey(gameDataKey);
 }
 
 int SaveLoadManager::GetNewMapSeed() const {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/SaveRecords.hpp"
@@ -88,6 +89,9 @@ public:
     // Where a stored text that does not read as its record is kept, after the record's key.
     static constexpr std::string_view unreadableSuffix = "_unreadable";
     static constexpr int MAP_SEED_RANGE = 10000;
+    // A read the store fails (locked by another program, an I/O error) is tried this often before
+    // the load stops with an error naming the store; it never counts as an absent key.
+    static constexpr int STORE_READ_ATTEMPTS = 3;
 
     GameData gameData;
     PlayerData playerData;
@@ -106,7 +110,8 @@ public:
     std::vector<CardData> LoadOwnedCardsData();
 
     // Each writes one key; false when nothing was written: the store refused the write (the old
-    // value stays), or there is no deck whose collection could be written.
+    // value stays), there is no deck whose collection could be written, or the key holds a text
+    // that did not read and could not be kept under its side key.
     bool SaveSettingsData();
     bool SavePlayerData();
     bool SaveGameDataJson();
@@ -135,8 +140,17 @@ public:
     }
 
 private:
+    enum class StoredShape { OBJECT, ARRAY };
+
+    std::optional<engine::Json> ReadStored(std::string_view key, StoredShape shape);
+    bool Store(std::string_view key, const engine::Json& json);
+    bool MayReplace(std::string_view key);
+
     // The moment up to which play time is already in playerData.timeElapsed; in memory only.
     float playTimeCountedUntil = 0;
+    // Unreadable stored texts whose copy to the side key failed, by key: until a copy succeeds,
+    // the only copy is the one under the key, and no write may replace it.
+    std::vector<std::pair<std::string, std::string>> uncopiedUnreadable;
 };
 
 }  // namespace mb

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "core/MasterManager.hpp"
 #include "core/SaveLoadManager.hpp"
+#include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Resources.hpp"
 
@@ -18,104 +20,291 @@ using engine::ReadMember;
 
 namespace {
 
-template <class T, class F>
-Json ListToJson(const std::optional<std::vector<T>>& list, F&& element) {
-    if (!list) return nullptr;
-    Json out = Json::array();
-    for (const T& item : *list)
-        out.push_back(element(item));
-    return out;
+// One member of a record's stored form: its key and where it lives. A member the record's
+// constructor takes as a parameter is read by that constructor, not by the member reader.
+template <class R, class T>
+struct Member {
+    std::string_view name;
+    T R::*field;
+    bool fromConstructor;
+};
+
+template <class R, class T>
+constexpr Member<R, T> Field(std::string_view name, T R::*field) {
+    return {name, field, false};
 }
 
-Json IntListToJson(const std::optional<std::vector<int>>& list) {
-    return ListToJson(list, [](int v) { return Json(v); });
+template <class R, class T>
+constexpr Member<R, T> Parameter(std::string_view name, T R::*field) {
+    return {name, field, true};
 }
 
-Json StringListToJson(const std::optional<std::vector<std::string>>& list) {
-    return ListToJson(list, [](const std::string& v) { return Json(v); });
-}
+// Each record's members in stored order: the writer and the reader both walk this one list.
+template <class R>
+struct StoredForm;
 
+template <>
+struct StoredForm<SettingsSaveData> {
+    using R = SettingsSaveData;
+    static constexpr auto members = std::tuple{Parameter("soundOption", &R::soundOption),
+                                               Parameter("musicOption", &R::musicOption),
+                                               Parameter("cameraShakeOption", &R::cameraShakeOption),
+                                               Field("difficultyLevel", &R::difficultyLevel),
+                                               Field("languageString", &R::languageString),
+                                               Parameter("fastMode", &R::fastMode)};
+};
+
+template <>
+struct StoredForm<PlayerData> {
+    using R = PlayerData;
+    static constexpr auto members =
+        std::tuple{Field("level", &R::level),
+                   Field("currentXp", &R::currentXp),
+                   Field("highestDifficultyUnlock", &R::highestDifficultyUnlock),
+                   Field("warlockLevel", &R::warlockLevel),
+                   Field("warlockCurrentXp", &R::warlockCurrentXp),
+                   Field("warlockHighestDifficultyUnlock", &R::warlockHighestDifficultyUnlock),
+                   Field("paladinLevel", &R::paladinLevel),
+                   Field("paladinCurrentXp", &R::paladinCurrentXp),
+                   Field("paladinHighestDifficultyUnlock", &R::paladinHighestDifficultyUnlock),
+                   Field("dailyDifficultyScore", &R::dailyDifficultyScore),
+                   Field("currentDailyChallengeDay", &R::currentDailyChallengeDay),
+                   Field("dailyChallengeDifficulties", &R::dailyChallengeDifficulties),
+                   Field("lastPaladinLevelEventSent", &R::lastPaladinLevelEventSent),
+                   Field("lastWarlockLevelEventSent", &R::lastWarlockLevelEventSent),
+                   Field("lastWarriorLevelEventSent", &R::lastWarriorLevelEventSent),
+                   Field("highScore", &R::highScore),
+                   Field("timeElapsed", &R::timeElapsed),
+                   Field("ratePressCount", &R::ratePressCount),
+                   Field("visualSeedIndex", &R::visualSeedIndex),
+                   Field("installVersion", &R::installVersion),
+                   Field("timeCapsuleRelicType", &R::timeCapsuleRelicType),
+                   Field("availableUpgradePoints", &R::availableUpgradePoints),
+                   Field("initialUpgradePointsAwarded", &R::initialUpgradePointsAwarded)};
+};
+
+template <>
+struct StoredForm<RelicData> {
+    static constexpr auto members =
+        std::tuple{Parameter("relicType", &RelicData::relicType), Parameter("X", &RelicData::X)};
+};
+
+template <>
+struct StoredForm<CurseData> {
+    static constexpr auto members =
+        std::tuple{Parameter("curseType", &CurseData::curseType), Parameter("X", &CurseData::X)};
+};
+
+template <>
+struct StoredForm<MapStateData> {
+    static constexpr auto members =
+        std::tuple{Field("seed", &MapStateData::seed), Field("visualSeed", &MapStateData::visualSeed),
+                   Field("nodeIds", &MapStateData::nodeIds)};
+};
+
+template <>
+struct StoredForm<EventSaveData> {
+    static constexpr auto members = std::tuple{Field("availableEvents", &EventSaveData::availableEvents),
+                                               Field("canMeetGondarf", &EventSaveData::canMeetGondarf),
+                                               Field("canMeetKnight", &EventSaveData::canMeetKnight)};
+};
+
+template <>
+struct StoredForm<CardBuildData> {
+    static constexpr auto members = std::tuple{Field("group", &CardBuildData::group)};
+};
+
+template <>
+struct StoredForm<GameData> {
+    using R = GameData;
+    static constexpr auto members = std::tuple{Field("normalEncountersCount", &R::normalEncountersCount),
+                                               Field("eliteEncountersCount", &R::eliteEncountersCount),
+                                               Field("eventEncountersCount", &R::eventEncountersCount),
+                                               Field("difficultyLevel", &R::difficultyLevel),
+                                               Field("difficultyLocked", &R::difficultyLocked),
+                                               Field("gameMode", &R::gameMode),
+                                               Field("activeDailyChallengeIds", &R::activeDailyChallengeIds),
+                                               Field("playerClass", &R::playerClass),
+                                               Field("currentAct", &R::currentAct),
+                                               Field("currentHp", &R::currentHp),
+                                               Field("maxHp", &R::maxHp),
+                                               Field("gold", &R::gold),
+                                               Field("maxEnergy", &R::maxEnergy),
+                                               Field("drawCount", &R::drawCount),
+                                               Field("isResurrected", &R::isResurrected),
+                                               Field("relicDataList", &R::relicDataList),
+                                               Field("baseLibraryCardList", &R::baseLibraryCardList),
+                                               Field("mapStateData", &R::mapStateData),
+                                               Field("eventSaveData", &R::eventSaveData),
+                                               Field("curseDataList", &R::curseDataList),
+                                               Field("cardWeightDictionary", &R::cardWeightDictionary),
+                                               Field("buildCardDataList", &R::buildCardDataList),
+                                               Field("hasTimeCapsule", &R::hasTimeCapsule)};
+};
+
+template <>
+struct StoredForm<CardData> {
+    static constexpr auto members =
+        std::tuple{Field("isBlocked", &CardData::isBlocked), Field("isUpgraded", &CardData::isUpgraded),
+                   Parameter("cardName", &CardData::cardName), Field("isUnlocked", &CardData::isUnlocked)};
+};
+
+template <>
+struct StoredForm<CardsData> {
+    static constexpr auto members = std::tuple{Field("cardDataList", &CardsData::cardDataList)};
+};
+
+template <>
+struct StoredForm<AchievementSaveData> {
+    static constexpr auto members =
+        std::tuple{Parameter("title", &AchievementSaveData::title),
+                   Parameter("currentProgress", &AchievementSaveData::currentProgress)};
+};
+
+template <>
+struct StoredForm<CustomData> {
+    static constexpr auto members = std::tuple{Field("gameDataJson", &CustomData::gameDataJson),
+                                               Field("playerDataJson", &CustomData::playerDataJson),
+                                               Field("achievementDataJson", &CustomData::achievementDataJson),
+                                               Field("cardDataJson", &CustomData::cardDataJson)};
+};
+
+template <class R>
+concept Recorded = requires {
+    StoredForm<R>::members;
+};
+
+// In lists whose positions carry meaning (a slot per day, act, build group or achievement) an
+// element of the wrong kind keeps its place with an empty value; in lists of things (relics,
+// curses, cards, names) it is dropped, so that it cannot turn into a thing nobody owned.
 template <class T>
-Json RecordListToJson(const std::optional<std::vector<T>>& list) {
-    return ListToJson(list, [](const T& v) { return v.ToJson(); });
-}
+struct Slots {
+    static constexpr bool keepPositions = false;
+};
 
-Json OptionalToJson(const std::optional<std::string>& text) {
+template <>
+struct Slots<int> {
+    static constexpr bool keepPositions = true;
+    static int Empty() { return 0; }
+};
+
+template <>
+struct Slots<CardBuildData> {
+    static constexpr bool keepPositions = true;
+    static CardBuildData Empty() { return {}; }
+};
+
+template <>
+struct Slots<AchievementSaveData> {
+    static constexpr bool keepPositions = true;
+    static AchievementSaveData Empty() { return {std::nullopt, 0}; }
+};
+
+// Writing: one overload per member type.
+Json ToStored(int value) {
+    return value;
+}
+Json ToStored(bool value) {
+    return value;
+}
+Json ToStored(float value) {
+    return value;
+}
+Json ToStored(const std::string& text) {
+    return text;
+}
+Json ToStored(const std::optional<std::string>& text) {
     return text ? Json(*text) : Json(nullptr);
 }
 
-// Array elements of the wrong kind read as the element's default, so that lists paired by
-// position (daily difficulties, achievements) keep their positions.
-int IntFrom(const Json& element) {
-    if (element.is_number_unsigned()) {
-        const auto raw = element.get<std::uint64_t>();
-        return std::in_range<int>(raw) ? static_cast<int>(raw) : 0;
-    }
-    if (element.is_number_integer()) {
-        const auto raw = element.get<std::int64_t>();
-        return std::in_range<int>(raw) ? static_cast<int>(raw) : 0;
-    }
-    if (element.is_number_float()) {
-        const double raw = element.get<double>();
-        if (std::isfinite(raw) && raw == std::trunc(raw) && raw >= std::numeric_limits<int>::min() &&
-            raw <= std::numeric_limits<int>::max())
-            return static_cast<int>(raw);
-    }
-    return 0;
+template <Recorded R>
+Json ToStored(const R& record);
+
+template <Recorded R>
+Json ToStored(const std::optional<R>& record) {
+    return record ? ToStored(*record) : Json(nullptr);
 }
 
-std::string StringFrom(const Json& element) {
-    return element.is_string() ? element.get<std::string>() : std::string();
+template <class T>
+Json ToStored(const std::optional<std::vector<T>>& list) {
+    if (!list) return nullptr;
+    Json out = Json::array();
+    for (const T& item : *list)
+        out.push_back(ToStored(item));
+    return out;
 }
 
-// A member present as null becomes nullopt; an absent member, or one of another kind, keeps the
-// constructor's value.
-template <class T, class F>
-void ReadList(const Json& obj, std::string_view key, std::optional<std::vector<T>>& out, F&& element) {
-    const Json* member = engine::FindMember(obj, key);
-    if (member == nullptr) return;
-    if (member->is_null()) {
-        out.reset();
-        return;
-    }
-    if (!member->is_array()) return;
+Json ToStored(const std::optional<CardWeightDictionary>& weights) {
+    if (!weights) return nullptr;
+    Json j = Json::object();
+    for (const auto& [name, weight] : *weights)
+        j[name] = weight;
+    return j;
+}
+
+// Declared above, defined after the member overloads it calls.
+template <Recorded R>
+Json ToStored(const R& record) {
+    Json j = Json::object();
+    std::apply([&](const auto&... m) { ((j[std::string(m.name)] = ToStored(record.*m.field)), ...); },
+               StoredForm<R>::members);
+    return j;
+}
+
+// Reading one list element: nullopt when it is not of the element's kind.
+std::optional<int> ElementFrom(const Json& element, const int*) {
+    const auto fitting = [](auto value) -> std::optional<int> {
+        if (!std::in_range<int>(value)) return std::nullopt;
+        return static_cast<int>(value);
+    };
+    if (element.is_number_unsigned()) return fitting(element.get<std::uint64_t>());
+    if (element.is_number_integer()) return fitting(element.get<std::int64_t>());
+    if (!element.is_number_float()) return std::nullopt;
+    const double value = element.get<double>();
+    if (!std::isfinite(value) || value != std::trunc(value) || value < std::numeric_limits<int>::min() ||
+        value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::optional<std::string> ElementFrom(const Json& element, const std::string*) {
+    if (!element.is_string()) return std::nullopt;
+    return element.get<std::string>();
+}
+
+template <Recorded R>
+std::optional<R> ElementFrom(const Json& element, const R*) {
+    if (!element.is_object()) return std::nullopt;
+    return R::FromJson(element);
+}
+
+template <class T>
+std::vector<T> ElementsFrom(const Json& array, std::string_view what) {
     std::vector<T> list;
-    list.reserve(member->size());
-    for (const Json& e : *member)
-        list.push_back(element(e));
-    out = std::move(list);
-}
-
-void ReadIntList(const Json& obj, std::string_view key, std::optional<std::vector<int>>& out) {
-    ReadList(obj, key, out, IntFrom);
-}
-
-void ReadStringList(const Json& obj, std::string_view key, std::optional<std::vector<std::string>>& out) {
-    ReadList(obj, key, out, StringFrom);
-}
-
-template <class T>
-T RecordFrom(const Json& element) {
-    return T::FromJson(element.is_object() ? element : Json::object());
-}
-
-template <class T>
-void ReadRecordList(const Json& obj, std::string_view key, std::optional<std::vector<T>>& out) {
-    ReadList(obj, key, out, RecordFrom<T>);
-}
-
-template <class T>
-void ReadRecord(const Json& obj, std::string_view key, std::optional<T>& out) {
-    const Json* member = engine::FindMember(obj, key);
-    if (member == nullptr) return;
-    if (member->is_null()) {
-        out.reset();
-    } else if (member->is_object()) {
-        out = T::FromJson(*member);
+    list.reserve(array.size());
+    for (size_t i = 0; i < array.size(); ++i) {
+        const Json& element = array[i];
+        if (std::optional<T> value = ElementFrom(element, static_cast<const T*>(nullptr))) {
+            list.push_back(std::move(*value));
+            continue;
+        }
+        const bool keep = Slots<T>::keepPositions;
+        engine::Log::Warning("stored '" + std::string(what) + "' element " + std::to_string(i) + " (" +
+                             engine::WriteJson(element) + ") is not of the list's kind; " +
+                             (keep ? "read as empty" : "dropped"));
+        if constexpr (Slots<T>::keepPositions) list.push_back(Slots<T>::Empty());
     }
+    return list;
 }
 
-void ReadOptionalString(const Json& obj, std::string_view key, std::optional<std::string>& out) {
+// Reading one member: `out` keeps the constructor's value unless the key is present with a
+// fitting kind; null clears an optional member.
+template <class T>
+void ReadStored(const Json& obj, std::string_view key, T& out) {
+    ReadMember(obj, key, out);
+}
+
+void ReadStored(const Json& obj, std::string_view key, std::optional<std::string>& out) {
     const Json* member = engine::FindMember(obj, key);
     if (member == nullptr) return;
     if (member->is_null()) {
@@ -123,6 +312,64 @@ void ReadOptionalString(const Json& obj, std::string_view key, std::optional<std
     } else if (member->is_string()) {
         out = member->get<std::string>();
     }
+}
+
+template <Recorded R>
+void ReadStored(const Json& obj, std::string_view key, std::optional<R>& out) {
+    const Json* member = engine::FindMember(obj, key);
+    if (member == nullptr) return;
+    if (member->is_null()) {
+        out.reset();
+    } else if (member->is_object()) {
+        out = R::FromJson(*member);
+    }
+}
+
+template <class T>
+void ReadStored(const Json& obj, std::string_view key, std::optional<std::vector<T>>& out) {
+    const Json* member = engine::FindMember(obj, key);
+    if (member == nullptr) return;
+    if (member->is_null()) {
+        out.reset();
+    } else if (member->is_array()) {
+        out = ElementsFrom<T>(*member, key);
+    }
+}
+
+// The map's keys are card names, matched exactly; values that are not numbers are dropped.
+void ReadStored(const Json& obj, std::string_view key, std::optional<CardWeightDictionary>& out) {
+    const Json* member = engine::FindMember(obj, key);
+    if (member == nullptr) return;
+    if (member->is_null()) {
+        out.reset();
+        return;
+    }
+    if (!member->is_object()) return;
+    CardWeightDictionary weights;
+    for (auto it = member->begin(); it != member->end(); ++it) {
+        const Json& value = it.value();
+        if (!value.is_number()) continue;
+        const double raw = value.get<double>();
+        if (!std::isfinite(raw) || std::fabs(raw) > std::numeric_limits<float>::max()) continue;
+        weights.Set(it.key(), static_cast<float>(raw));
+    }
+    out = std::move(weights);
+}
+
+template <Recorded R>
+void ReadMembers(const Json& json, R& record) {
+    std::apply(
+        [&](const auto&... m) {
+            ((m.fromConstructor ? void() : ReadStored(json, m.name, record.*m.field)), ...);
+        },
+        StoredForm<R>::members);
+}
+
+template <Recorded R>
+R ReadRecord(const Json& json) {
+    R record;
+    ReadMembers(json, record);
+    return record;
 }
 
 // Constructor parameters: taken from the key of the same name, the type's zero when absent.
@@ -140,8 +387,13 @@ bool BoolParameter(const Json& obj, std::string_view key) {
 
 std::optional<std::string> StringParameter(const Json& obj, std::string_view key) {
     std::optional<std::string> value;
-    ReadOptionalString(obj, key, value);
+    ReadStored(obj, key, value);
     return value;
+}
+
+// An increase of a stored counter stops at the top of the int range instead of wrapping.
+void Increment(int& counter) {
+    counter = SaturatedInt(static_cast<std::int64_t>(counter) + 1);
 }
 
 // The member of the class's own copy of a per-class value (warrior, warlock, paladin).
@@ -185,21 +437,13 @@ const GameData& LiveRun() {
 }  // namespace
 
 Json SettingsSaveData::ToJson() const {
-    Json j = Json::object();
-    j["soundOption"] = soundOption;
-    j["musicOption"] = musicOption;
-    j["cameraShakeOption"] = cameraShakeOption;
-    j["difficultyLevel"] = difficultyLevel;
-    j["languageString"] = OptionalToJson(languageString);
-    j["fastMode"] = fastMode;
-    return j;
+    return ToStored(*this);
 }
 
 SettingsSaveData SettingsSaveData::FromJson(const Json& json) {
     SettingsSaveData s(IntParameter(json, "soundOption"), IntParameter(json, "musicOption"),
                        IntParameter(json, "cameraShakeOption"), BoolParameter(json, "fastMode"));
-    ReadMember(json, "difficultyLevel", s.difficultyLevel);
-    ReadOptionalString(json, "languageString", s.languageString);
+    ReadMembers(json, s);
     return s;
 }
 
@@ -239,7 +483,7 @@ void PlayerData::IncrementHighestDifficulty() {
     if (run.gameMode == static_cast<int>(GameMode::DAILY_CHALLENGE)) {
         IncreaseDailyChallengeDifficulty();
     } else if (run.gameMode == static_cast<int>(GameMode::CLASSIC)) {
-        if (int* highest = HighestDifficultyMember(*this, run.playerClass)) ++*highest;
+        if (int* highest = HighestDifficultyMember(*this, run.playerClass)) Increment(*highest);
     }
 }
 
@@ -257,82 +501,27 @@ void PlayerData::IncreaseDailyChallengeDifficulty() {
     if (!dailyChallengeDifficulties) dailyChallengeDifficulties.emplace();
     if (dailyChallengeDifficulties->size() < DAILY_CHALLENGE_DAYS)
         dailyChallengeDifficulties->resize(DAILY_CHALLENGE_DAYS, 0);
-    ++(*dailyChallengeDifficulties)[static_cast<size_t>(currentDailyChallengeDay)];
+    Increment((*dailyChallengeDifficulties)[static_cast<size_t>(currentDailyChallengeDay)]);
 }
 
 Json PlayerData::ToJson() const {
-    Json j = Json::object();
-    j["level"] = level;
-    j["currentXp"] = currentXp;
-    j["highestDifficultyUnlock"] = highestDifficultyUnlock;
-    j["warlockLevel"] = warlockLevel;
-    j["warlockCurrentXp"] = warlockCurrentXp;
-    j["warlockHighestDifficultyUnlock"] = warlockHighestDifficultyUnlock;
-    j["paladinLevel"] = paladinLevel;
-    j["paladinCurrentXp"] = paladinCurrentXp;
-    j["paladinHighestDifficultyUnlock"] = paladinHighestDifficultyUnlock;
-    j["dailyDifficultyScore"] = dailyDifficultyScore;
-    j["currentDailyChallengeDay"] = currentDailyChallengeDay;
-    j["dailyChallengeDifficulties"] = IntListToJson(dailyChallengeDifficulties);
-    j["lastPaladinLevelEventSent"] = lastPaladinLevelEventSent;
-    j["lastWarlockLevelEventSent"] = lastWarlockLevelEventSent;
-    j["lastWarriorLevelEventSent"] = lastWarriorLevelEventSent;
-    j["highScore"] = highScore;
-    j["timeElapsed"] = timeElapsed;
-    j["ratePressCount"] = ratePressCount;
-    j["visualSeedIndex"] = visualSeedIndex;
-    j["installVersion"] = installVersion;
-    j["timeCapsuleRelicType"] = timeCapsuleRelicType;
-    j["availableUpgradePoints"] = availableUpgradePoints;
-    j["initialUpgradePointsAwarded"] = initialUpgradePointsAwarded;
-    return j;
+    return ToStored(*this);
 }
 
 PlayerData PlayerData::FromJson(const Json& json) {
-    PlayerData p;
-    ReadMember(json, "level", p.level);
-    ReadMember(json, "currentXp", p.currentXp);
-    ReadMember(json, "highestDifficultyUnlock", p.highestDifficultyUnlock);
-    ReadMember(json, "warlockLevel", p.warlockLevel);
-    ReadMember(json, "warlockCurrentXp", p.warlockCurrentXp);
-    ReadMember(json, "warlockHighestDifficultyUnlock", p.warlockHighestDifficultyUnlock);
-    ReadMember(json, "paladinLevel", p.paladinLevel);
-    ReadMember(json, "paladinCurrentXp", p.paladinCurrentXp);
-    ReadMember(json, "paladinHighestDifficultyUnlock", p.paladinHighestDifficultyUnlock);
-    ReadMember(json, "dailyDifficultyScore", p.dailyDifficultyScore);
-    ReadMember(json, "currentDailyChallengeDay", p.currentDailyChallengeDay);
-    ReadIntList(json, "dailyChallengeDifficulties", p.dailyChallengeDifficulties);
-    ReadMember(json, "lastPaladinLevelEventSent", p.lastPaladinLevelEventSent);
-    ReadMember(json, "lastWarlockLevelEventSent", p.lastWarlockLevelEventSent);
-    ReadMember(json, "lastWarriorLevelEventSent", p.lastWarriorLevelEventSent);
-    ReadMember(json, "highScore", p.highScore);
-    ReadMember(json, "timeElapsed", p.timeElapsed);
-    ReadMember(json, "ratePressCount", p.ratePressCount);
-    ReadMember(json, "visualSeedIndex", p.visualSeedIndex);
-    ReadMember(json, "installVersion", p.installVersion);
-    ReadMember(json, "timeCapsuleRelicType", p.timeCapsuleRelicType);
-    ReadMember(json, "availableUpgradePoints", p.availableUpgradePoints);
-    ReadMember(json, "initialUpgradePointsAwarded", p.initialUpgradePointsAwarded);
-    return p;
+    return ReadRecord<PlayerData>(json);
 }
 
 Json RelicData::ToJson() const {
-    Json j = Json::object();
-    j["relicType"] = relicType;
-    j["X"] = X;
-    return j;
+    return ToStored(*this);
 }
 
 RelicData RelicData::FromJson(const Json& json) {
-    RelicData r(IntParameter(json, "relicType"), IntParameter(json, "X"));
-    return r;
+    return RelicData(IntParameter(json, "relicType"), IntParameter(json, "X"));
 }
 
 Json CurseData::ToJson() const {
-    Json j = Json::object();
-    j["curseType"] = curseType;
-    j["X"] = X;
-    return j;
+    return ToStored(*this);
 }
 
 CurseData CurseData::FromJson(const Json& json) {
@@ -340,35 +529,19 @@ CurseData CurseData::FromJson(const Json& json) {
 }
 
 Json MapStateData::ToJson() const {
-    Json j = Json::object();
-    j["seed"] = seed;
-    j["visualSeed"] = visualSeed;
-    j["nodeIds"] = IntListToJson(nodeIds);
-    return j;
+    return ToStored(*this);
 }
 
 MapStateData MapStateData::FromJson(const Json& json) {
-    MapStateData m;
-    ReadMember(json, "seed", m.seed);
-    ReadMember(json, "visualSeed", m.visualSeed);
-    ReadIntList(json, "nodeIds", m.nodeIds);
-    return m;
+    return ReadRecord<MapStateData>(json);
 }
 
 Json EventSaveData::ToJson() const {
-    Json j = Json::object();
-    j["availableEvents"] = StringListToJson(availableEvents);
-    j["canMeetGondarf"] = canMeetGondarf;
-    j["canMeetKnight"] = canMeetKnight;
-    return j;
+    return ToStored(*this);
 }
 
 EventSaveData EventSaveData::FromJson(const Json& json) {
-    EventSaveData e;
-    ReadStringList(json, "availableEvents", e.availableEvents);
-    ReadMember(json, "canMeetGondarf", e.canMeetGondarf);
-    ReadMember(json, "canMeetKnight", e.canMeetKnight);
-    return e;
+    return ReadRecord<EventSaveData>(json);
 }
 
 CardBuildData& CardBuildData::Initialize() {
@@ -377,15 +550,11 @@ CardBuildData& CardBuildData::Initialize() {
 }
 
 Json CardBuildData::ToJson() const {
-    Json j = Json::object();
-    j["group"] = IntListToJson(group);
-    return j;
+    return ToStored(*this);
 }
 
 CardBuildData CardBuildData::FromJson(const Json& json) {
-    CardBuildData b;
-    ReadIntList(json, "group", b.group);
-    return b;
+    return ReadRecord<CardBuildData>(json);
 }
 
 const float* CardWeightDictionary::Find(std::string_view cardName) const {
@@ -404,128 +573,34 @@ void CardWeightDictionary::Set(std::string_view cardName, float weight) {
     entries.emplace_back(std::string(cardName), weight);
 }
 
-namespace {
-
-Json WeightsToJson(const std::optional<CardWeightDictionary>& weights) {
-    if (!weights) return nullptr;
-    Json j = Json::object();
-    for (const auto& [name, weight] : *weights)
-        j[name] = weight;
-    return j;
-}
-
-// The map's keys are card names, matched exactly; values that are not numbers are dropped.
-void ReadWeights(const Json& obj, std::string_view key, std::optional<CardWeightDictionary>& out) {
-    const Json* member = engine::FindMember(obj, key);
-    if (member == nullptr) return;
-    if (member->is_null()) {
-        out.reset();
-        return;
-    }
-    if (!member->is_object()) return;
-    CardWeightDictionary weights;
-    for (auto it = member->begin(); it != member->end(); ++it) {
-        const Json& value = it.value();
-        if (!value.is_number()) continue;
-        const double raw = value.get<double>();
-        if (!std::isfinite(raw) || std::fabs(raw) > std::numeric_limits<float>::max()) continue;
-        weights.Set(it.key(), static_cast<float>(raw));
-    }
-    out = std::move(weights);
-}
-
-}  // namespace
-
 Json GameData::ToJson() const {
-    Json j = Json::object();
-    j["normalEncountersCount"] = IntListToJson(normalEncountersCount);
-    j["eliteEncountersCount"] = IntListToJson(eliteEncountersCount);
-    j["eventEncountersCount"] = IntListToJson(eventEncountersCount);
-    j["difficultyLevel"] = difficultyLevel;
-    j["difficultyLocked"] = difficultyLocked;
-    j["gameMode"] = gameMode;
-    j["activeDailyChallengeIds"] = IntListToJson(activeDailyChallengeIds);
-    j["playerClass"] = playerClass;
-    j["currentAct"] = currentAct;
-    j["currentHp"] = currentHp;
-    j["maxHp"] = maxHp;
-    j["gold"] = gold;
-    j["maxEnergy"] = maxEnergy;
-    j["drawCount"] = drawCount;
-    j["isResurrected"] = isResurrected;
-    j["relicDataList"] = RecordListToJson(relicDataList);
-    j["baseLibraryCardList"] = StringListToJson(baseLibraryCardList);
-    j["mapStateData"] = mapStateData ? mapStateData->ToJson() : Json(nullptr);
-    j["eventSaveData"] = eventSaveData ? eventSaveData->ToJson() : Json(nullptr);
-    j["curseDataList"] = RecordListToJson(curseDataList);
-    j["cardWeightDictionary"] = WeightsToJson(cardWeightDictionary);
-    j["buildCardDataList"] = RecordListToJson(buildCardDataList);
-    j["hasTimeCapsule"] = hasTimeCapsule;
-    return j;
+    return ToStored(*this);
 }
 
 GameData GameData::FromJson(const Json& json) {
-    GameData g;
-    ReadIntList(json, "normalEncountersCount", g.normalEncountersCount);
-    ReadIntList(json, "eliteEncountersCount", g.eliteEncountersCount);
-    ReadIntList(json, "eventEncountersCount", g.eventEncountersCount);
-    ReadMember(json, "difficultyLevel", g.difficultyLevel);
-    ReadMember(json, "difficultyLocked", g.difficultyLocked);
-    ReadMember(json, "gameMode", g.gameMode);
-    ReadIntList(json, "activeDailyChallengeIds", g.activeDailyChallengeIds);
-    ReadMember(json, "playerClass", g.playerClass);
-    ReadMember(json, "currentAct", g.currentAct);
-    ReadMember(json, "currentHp", g.currentHp);
-    ReadMember(json, "maxHp", g.maxHp);
-    ReadMember(json, "gold", g.gold);
-    ReadMember(json, "maxEnergy", g.maxEnergy);
-    ReadMember(json, "drawCount", g.drawCount);
-    ReadMember(json, "isResurrected", g.isResurrected);
-    ReadRecordList(json, "relicDataList", g.relicDataList);
-    ReadStringList(json, "baseLibraryCardList", g.baseLibraryCardList);
-    ReadRecord(json, "mapStateData", g.mapStateData);
-    ReadRecord(json, "eventSaveData", g.eventSaveData);
-    ReadRecordList(json, "curseDataList", g.curseDataList);
-    ReadWeights(json, "cardWeightDictionary", g.cardWeightDictionary);
-    ReadRecordList(json, "buildCardDataList", g.buildCardDataList);
-    ReadMember(json, "hasTimeCapsule", g.hasTimeCapsule);
-    return g;
+    return ReadRecord<GameData>(json);
 }
 
 Json CardData::ToJson() const {
-    Json j = Json::object();
-    j["isBlocked"] = isBlocked;
-    j["isUpgraded"] = isUpgraded;
-    j["cardName"] = OptionalToJson(cardName);
-    j["isUnlocked"] = isUnlocked;
-    return j;
+    return ToStored(*this);
 }
 
 CardData CardData::FromJson(const Json& json) {
     CardData c(StringParameter(json, "cardName"), BoolParameter(json, "unlocked"));
-    ReadMember(json, "isBlocked", c.isBlocked);
-    ReadMember(json, "isUpgraded", c.isUpgraded);
-    ReadMember(json, "isUnlocked", c.isUnlocked);
+    ReadMembers(json, c);
     return c;
 }
 
 Json CardsData::ToJson() const {
-    Json j = Json::object();
-    j["cardDataList"] = RecordListToJson(cardDataList);
-    return j;
+    return ToStored(*this);
 }
 
 CardsData CardsData::FromJson(const Json& json) {
-    CardsData c;
-    ReadRecordList(json, "cardDataList", c.cardDataList);
-    return c;
+    return ReadRecord<CardsData>(json);
 }
 
 Json AchievementSaveData::ToJson() const {
-    Json j = Json::object();
-    j["title"] = OptionalToJson(title);
-    j["currentProgress"] = currentProgress;
-    return j;
+    return ToStored(*this);
 }
 
 AchievementSaveData AchievementSaveData::FromJson(const Json& json) {
@@ -533,18 +608,12 @@ AchievementSaveData AchievementSaveData::FromJson(const Json& json) {
 }
 
 Json AchievementSaveData::ListToJson(const std::vector<AchievementSaveData>& list) {
-    Json out = Json::array();
-    for (const AchievementSaveData& a : list)
-        out.push_back(a.ToJson());
-    return out;
+    return ToStored(std::optional(list));
 }
 
 std::vector<AchievementSaveData> AchievementSaveData::ListFromJson(const Json& array) {
-    std::vector<AchievementSaveData> out;
-    if (!array.is_array()) return out;
-    for (const Json& e : array)
-        out.push_back(RecordFrom<AchievementSaveData>(e));
-    return out;
+    if (!array.is_array()) return {};
+    return ElementsFrom<AchievementSaveData>(array, SaveLoadManager::achievementDataKey);
 }
 
 CustomData CustomData::FromStore() {
@@ -557,12 +626,7 @@ CustomData CustomData::FromStore() {
 }
 
 Json CustomData::ToJson() const {
-    Json j = Json::object();
-    j["gameDataJson"] = gameDataJson;
-    j["playerDataJson"] = playerDataJson;
-    j["achievementDataJson"] = achievementDataJson;
-    j["cardDataJson"] = cardDataJson;
-    return j;
+    return ToStored(*this);
 }
 
 std::string CustomData::ToIndentedJson() const {

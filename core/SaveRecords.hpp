@@ -5,6 +5,8 @@
 // that is a reference in the stored form (a list, a nested record, a text) is optional here:
 // nullopt is written as null, and a record read without the key keeps its constructor default.
 // SaveLoadManager owns the live instances; everything else reads and changes them through it.
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +21,14 @@ struct AssetFile;
 }
 
 namespace mb {
+
+// Sums and products over stored numbers are made in 64 bits and brought back into the int range,
+// so that a huge stored value can neither wrap around nor stop the game.
+constexpr int SaturatedInt(std::int64_t value) {
+    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
 
 // The stored numbers of the few relic kinds the save operations name. The relic family owns the
 // full enumeration; records hold the plain integer so that a store reads without it.

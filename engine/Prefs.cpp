@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <ctime>
+#include <filesystem>
 #include <mutex>
 #include <utility>
 
+#include "engine/Device.hpp"
 #include "engine/Log.hpp"
 
 namespace engine {
@@ -49,6 +52,60 @@ bool Exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// What SQLite says of a file that is not a database, or of one whose pages no longer fit.
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// The quick form of the integrity check reads every page: a store is a few kilobytes.
+bool PassesIntegrityCheck(sqlite3* db, int& code) {
+    sqlite3_stmt* raw = nullptr;
+    code = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &raw, nullptr);
+    const StatementPtr statement(raw, sqlite3_finalize);
+    if (code != SQLITE_OK) return false;
+    code = sqlite3_step(raw);
+    if (code != SQLITE_ROW) return false;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+    code = SQLITE_OK;
+    if (text != nullptr && std::string_view(text) == "ok") return true;
+    code = SQLITE_CORRUPT;
+    return false;
+}
+
+// ":memory:" and "file:" URIs are SQLite's own names, not files the store may move.
+bool IsPlainFilePath(const std::string& path) {
+    return !path.empty() && path != ":memory:" && path.rfind("file:", 0) != 0;
+}
+
+std::string UtcStamp() {
+    const std::time_t now = Device::Clock::to_time_t(Device::UtcNow());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+// Keeps the damaged file (and its write-ahead log, which belongs to it) beside the store for a
+// later look, so that a fresh store can start at the path. Returns the new name, empty on failure.
+std::string MoveAside(const std::string& path, std::string& error) {
+    namespace fs = std::filesystem;
+    const std::string stem = path + ".corrupt-" + UtcStamp();
+    std::string target = stem;
+    std::error_code ec;
+    for (int n = 2; fs::exists(target, ec); ++n)
+        target = stem + "-" + std::to_string(n);
+    fs::rename(path, target, ec);
+    if (ec) {
+        error = ec.message();
+        return {};
+    }
+    if (fs::exists(path + "-wal", ec)) fs::rename(path + "-wal", target + "-wal", ec);
+    fs::remove(path + "-shm", ec);
+    return target;
+}
+
 }  // namespace
 
 struct PrefsDatabase::Statements {
@@ -64,22 +121,47 @@ PrefsDatabase::PrefsDatabase(std::string path, sqlite3* db)
 // Statements are declared after the handle, so they are finalized before it closes.
 PrefsDatabase::~PrefsDatabase() = default;
 
-std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, std::string* error) {
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, std::string* error,
+                                                   int busyTimeoutMs) {
+    std::string why;
+    bool damaged = false;
+    auto result = OpenOnce(path, busyTimeoutMs, why, damaged);
+    if (result == nullptr && damaged && IsPlainFilePath(path)) {
+        std::string moveError;
+        const std::string moved = MoveAside(path, moveError);
+        if (moved.empty()) {
+            why += "; it could not be moved aside: " + moveError;
+        } else {
+            Log::Error("Prefs: '" + path + "' is not a usable database (" + why + "); moved it to '" + moved +
+                       "' and started a fresh store");
+            damaged = false;
+            result = OpenOnce(path, busyTimeoutMs, why, damaged);
+        }
+    }
+    if (result == nullptr && error != nullptr)
+        *error = "cannot open preferences database '" + path + "': " + why;
+    return result;
+}
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenOnce(const std::string& path, int busyTimeoutMs,
+                                                       std::string& error, bool& damaged) {
     sqlite3* raw = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
     const int openResult = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     // The handle is ours even when opening fails.
     std::unique_ptr<PrefsDatabase> result(new PrefsDatabase(path, raw));
-    const auto fail = [&](std::string_view what) -> std::unique_ptr<PrefsDatabase> {
-        if (error != nullptr)
-            *error = "cannot open preferences database '" + path + "': " + std::string(what) + ": " +
-                     ErrorText(raw);
+    const auto fail = [&](std::string_view what, int code) -> std::unique_ptr<PrefsDatabase> {
+        error =
+            std::string(what) + ": " + (code == SQLITE_CORRUPT ? "integrity check failed" : ErrorText(raw));
+        damaged = IsDamage(code);
         return nullptr;
     };
-    if (openResult != SQLITE_OK) return fail("open failed");
+    if (openResult != SQLITE_OK) return fail("open failed", openResult);
 
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, 2000);
+    sqlite3_busy_timeout(raw, busyTimeoutMs);
+    int code = SQLITE_OK;
+    if (!PassesIntegrityCheck(raw, code)) return fail("cannot read", code);
     // WAL with full sync: a committed write survives a crash or power loss, and readers never
     // see half of one. A read-only file cannot change mode, which is fine for reading.
     if (!Exec(raw, "PRAGMA journal_mode=WAL;"))
@@ -89,7 +171,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, std:
     if (!Exec(raw,
               "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
               "value) WITHOUT ROWID;"))
-        return fail("cannot create table");
+        return fail("cannot create table", sqlite3_extended_errcode(raw));
 
     const auto prepare = [&](const char* sql, StatementPtr& out) {
         sqlite3_stmt* statement = nullptr;
@@ -103,27 +185,32 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, std:
         !prepare("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3);", s.upsert) ||
         !prepare("DELETE FROM prefs WHERE key = ?1;", s.deleteKey) ||
         !prepare("DELETE FROM prefs;", s.deleteAll))
-        return fail("cannot prepare statements");
+        return fail("cannot prepare statements", sqlite3_extended_errcode(raw));
     return result;
 }
 
-std::string PrefsDatabase::GetString(std::string_view key) const {
+void PrefsDatabase::SetBusyTimeout(int milliseconds) {
+    sqlite3_busy_timeout(db_.get(), milliseconds);
+}
+
+std::optional<std::string> PrefsDatabase::TryGetString(std::string_view key) const {
     StatementUse use(statements_->select.get());
-    if (!use.BindKey(key)) return {};
+    if (!use.BindKey(key)) return std::string();
     sqlite3_stmt* statement = use.Get();
     const int step = sqlite3_step(statement);
     if (step == SQLITE_ROW) {
-        if (sqlite3_column_int(statement, 0) != static_cast<int>(ValueKind::STRING)) return {};
+        if (sqlite3_column_int(statement, 0) != static_cast<int>(ValueKind::STRING)) return std::string();
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
-        if (text == nullptr) return {};
+        if (text == nullptr) return std::string();
         return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, 1)));
     }
-    if (step != SQLITE_DONE)
-        Log::Error("Prefs: could not read '" + std::string(key) + "': " + ErrorText(db_.get()));
-    return {};
+    if (step == SQLITE_DONE) return std::string();
+    Log::Error("Prefs: could not read '" + std::string(key) + "' from '" + path_ +
+               "': " + ErrorText(db_.get()));
+    return std::nullopt;
 }
 
-int PrefsDatabase::GetInt(std::string_view key, int defaultValue) const {
+std::optional<int> PrefsDatabase::TryGetInt(std::string_view key, int defaultValue) const {
     StatementUse use(statements_->select.get());
     if (!use.BindKey(key)) return defaultValue;
     sqlite3_stmt* statement = use.Get();
@@ -135,9 +222,18 @@ int PrefsDatabase::GetInt(std::string_view key, int defaultValue) const {
         const sqlite3_int64 value = sqlite3_column_int64(statement, 1);
         return std::in_range<int>(value) ? static_cast<int>(value) : defaultValue;
     }
-    if (step != SQLITE_DONE)
-        Log::Error("Prefs: could not read '" + std::string(key) + "': " + ErrorText(db_.get()));
-    return defaultValue;
+    if (step == SQLITE_DONE) return defaultValue;
+    Log::Error("Prefs: could not read '" + std::string(key) + "' from '" + path_ +
+               "': " + ErrorText(db_.get()));
+    return std::nullopt;
+}
+
+std::string PrefsDatabase::GetString(std::string_view key) const {
+    return TryGetString(key).value_or(std::string());
+}
+
+int PrefsDatabase::GetInt(std::string_view key, int defaultValue) const {
+    return TryGetInt(key, defaultValue).value_or(defaultValue);
 }
 
 // Each write is a single statement in autocommit mode, which SQLite runs as its own transaction:
@@ -180,6 +276,7 @@ namespace {
 struct SharedPrefs {
     std::mutex mutex;
     std::unique_ptr<PrefsDatabase> database;
+    int busyTimeoutMs = PrefsDatabase::DEFAULT_BUSY_TIMEOUT_MS;
 };
 
 SharedPrefs& Shared() {
@@ -195,9 +292,14 @@ bool ReportNotOpen(std::string_view key) {
 }  // namespace
 
 bool Prefs::Open(const std::string& path, std::string* error) {
-    auto database = PrefsDatabase::Open(path, error);
-    if (database == nullptr) return false;
     auto& shared = Shared();
+    int busyTimeoutMs = 0;
+    {
+        std::lock_guard lock(shared.mutex);
+        busyTimeoutMs = shared.busyTimeoutMs;
+    }
+    auto database = PrefsDatabase::Open(path, error, busyTimeoutMs);
+    if (database == nullptr) return false;
     std::lock_guard lock(shared.mutex);
     shared.database = std::move(database);
     return true;
@@ -213,6 +315,35 @@ bool Prefs::IsOpen() {
     auto& shared = Shared();
     std::lock_guard lock(shared.mutex);
     return shared.database != nullptr;
+}
+
+std::string Prefs::Path() {
+    auto& shared = Shared();
+    std::lock_guard lock(shared.mutex);
+    return shared.database ? shared.database->Path() : std::string();
+}
+
+void Prefs::SetBusyTimeout(int milliseconds) {
+    auto& shared = Shared();
+    std::lock_guard lock(shared.mutex);
+    shared.busyTimeoutMs = milliseconds;
+    if (shared.database) shared.database->SetBusyTimeout(milliseconds);
+}
+
+std::optional<std::string> Prefs::TryGetString(std::string_view key) {
+    auto& shared = Shared();
+    std::lock_guard lock(shared.mutex);
+    if (shared.database) return shared.database->TryGetString(key);
+    Log::Error("Prefs: no database open to read '" + std::string(key) + "'");
+    return std::nullopt;
+}
+
+std::optional<int> Prefs::TryGetInt(std::string_view key, int defaultValue) {
+    auto& shared = Shared();
+    std::lock_guard lock(shared.mutex);
+    if (shared.database) return shared.database->TryGetInt(key, defaultValue);
+    Log::Error("Prefs: no database open to read '" + std::string(key) + "'");
+    return std::nullopt;
 }
 
 std::string Prefs::GetString(std::string_view key) {

@@ -4,8 +4,10 @@
 // Each key holds either a string or an int; reading a key as the other kind gives the default,
 // and setting it replaces the value together with its kind. Every write commits on its own, so
 // a write that fails (disk full, read-only file) leaves the previous value in place; the failure
-// is logged with the key and reported by the return value.
+// is logged with the key and reported by the return value. A read that fails (the file is locked
+// by another program, an I/O error) is logged too; the checked reads tell it from an absent key.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,12 +20,24 @@ namespace engine {
 // API below; this class is there for code that needs a store of its own.
 class PrefsDatabase {
 public:
+    // How long a statement waits for another connection's lock before it fails as busy.
+    static constexpr int DEFAULT_BUSY_TIMEOUT_MS = 2000;
+
     // `path` may be ":memory:" or a "file:" URI (e.g. "file:prefs.db?mode=ro").
     // Returns nullptr and fills `error` (naming the path) when the database cannot be used.
-    static std::unique_ptr<PrefsDatabase> Open(const std::string& path, std::string* error = nullptr);
+    // A plain file path holding something that is not a sound database (another kind of file, a
+    // database that fails its integrity check) is moved aside to "<path>.corrupt-YYYYMMDD-HHMMSS"
+    // (UTC) and a fresh database is started in its place; the log names the moved file.
+    static std::unique_ptr<PrefsDatabase> Open(const std::string& path, std::string* error = nullptr,
+                                               int busyTimeoutMs = DEFAULT_BUSY_TIMEOUT_MS);
     ~PrefsDatabase();
     PrefsDatabase(const PrefsDatabase&) = delete;
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;
+
+    // nullopt when the store could not be read; an absent key (or one of the other kind) reads
+    // as the empty text or the default.
+    std::optional<std::string> TryGetString(std::string_view key) const;
+    std::optional<int> TryGetInt(std::string_view key, int defaultValue = 0) const;
 
     std::string GetString(std::string_view key) const;
     bool SetString(std::string_view key, std::string_view value);
@@ -31,12 +45,15 @@ public:
     bool SetInt(std::string_view key, int value);
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
+    void SetBusyTimeout(int milliseconds);
 
     const std::string& Path() const { return path_; }
 
 private:
     struct Statements;
     PrefsDatabase(std::string path, sqlite3* db);
+    static std::unique_ptr<PrefsDatabase> OpenOnce(const std::string& path, int busyTimeoutMs,
+                                                   std::string& error, bool& damaged);
 
     std::string path_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> db_;
@@ -50,6 +67,10 @@ public:
     static bool Open(const std::string& path, std::string* error = nullptr);
     static void Close();
     static bool IsOpen();
+    // The open database's path, empty when none is open.
+    static std::string Path();
+    // For the open database and the ones opened later; tests shorten it.
+    static void SetBusyTimeout(int milliseconds);
 
     // With no database open reads give the default and writes fail with a logged error.
     static std::string GetString(std::string_view key);
@@ -58,6 +79,10 @@ public:
     static bool SetInt(std::string_view key, int value);
     static bool DeleteKey(std::string_view key);
     static bool DeleteAll();
+
+    // nullopt when the value could not be read, also when no database is open.
+    static std::optional<std::string> TryGetString(std::string_view key);
+    static std::optional<int> TryGetInt(std::string_view key, int defaultValue = 0);
 };
 
 }  // namespace engine

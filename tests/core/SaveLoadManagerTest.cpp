@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "StoreFaults.hpp"
+#include "TempDir.hpp"
 #include "core/MasterManager.hpp"
 #include "core/RandomManager.hpp"
 #include "engine/Device.hpp"
@@ -34,23 +36,7 @@ using engine::Prefs;
 const std::vector<int> UNSHUFFLED_SEEDS = {2,  3,  5,  6,  9,  10, 11, 12, 13, 14, 15, 19, 20,
                                            25, 26, 27, 28, 35, 38, 39, 40, 49, 50, 51, 52, 53};
 
-// A directory of its own, removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "marrowbeck-save-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    std::filesystem::path path;
-};
+using mb::test::TempDir;
 
 // The base scene's SaveLoadManager and RandomManager on an in-memory store, a stand-in
 // MasterManager that runs no start-up, and the log collected off the console.
@@ -158,6 +144,10 @@ TEST_F(SaveLoadManagerTest, UpgradePointsForEarlierLevelsAreGrantedOnceAndWritte
          6, true},
         {R"({"level":5,"warlockLevel":3,"paladinLevel":1,"availableUpgradePoints":2,"initialUpgradePointsAwarded":true})",
          2, false},
+        // Each level counts as at least 1, as a stored 0 reads as 1: never negative points.
+        {R"({"level":0,"warlockLevel":0,"paladinLevel":0})", 0, true},
+        {R"({"level":4,"warlockLevel":0,"paladinLevel":-7})", 3, true},
+        {R"({"level":2147483647,"warlockLevel":2147483647,"paladinLevel":2147483647})", 2147483647, true},
     };
     for (const auto& c : cases) {
         MarkStore();
@@ -666,12 +656,13 @@ struct LoadedRecords {
     std::vector<CardData> owned;
     std::vector<int> mapSeeds;
 
-    static LoadedRecords Launch(SaveLoadManager& m) {
+    static LoadedRecords Launch(SaveLoadManager& m, const std::function<void()>& afterSettings = {}) {
         m.LoadSettingsData();
         if (!m.settingsSaveData.languageString) {
             m.settingsSaveData.languageString = "english";
             m.SaveSettingsData();
         }
+        if (afterSettings) afterSettings();
         m.LoadPlayerData();
         m.LoadGameData();
         m.LoadTutorialState();
@@ -723,6 +714,181 @@ TEST_F(SaveLoadManagerTest, StoreReopenedFromItsFileFindsTheSameRecords) {
     EXPECT_EQ(second.mapSeeds, UNSHUFFLED_SEEDS);
 
     Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(":memory:"));
+}
+
+using StoreContents = std::map<std::string, std::string>;
+
+enum class Fault { READ_ONLY, SIDE_WRITES_REFUSED, LOCKED, LOCKED_FOR_A_MOMENT, NOT_A_DATABASE, NONE };
+
+// A launch's loads on a store that is damaged, refuses writes or cannot be read. What could not
+// be read is never replaced; each case says what the store holds after.
+struct StoreCase {
+    const char* name;
+    Fault fault;
+    StoreContents stored;
+    // A part of the error that stops the loads; nullptr when they complete.
+    const char* stops;
+    // Runs after the loads, before the store is looked at.
+    std::function<void(SaveLoadManager&, MasterManager&)> then;
+    std::function<void(const StoreContents& after, SaveLoadManager&)> holds;
+};
+
+const std::string SETTINGS =
+    R"({"soundOption":0,"musicOption":0,"cameraShakeOption":1,"difficultyLevel":0,"languageString":"english","fastMode":false})";
+const std::string PLAYER =
+    R"({"level":4,"warlockLevel":1,"paladinLevel":1,"initialUpgradePointsAwarded":true})";
+const std::string RUN = R"({"gold":12,"difficultyLocked":true,"mapStateData":{"seed":8,"nodeIds":[]}})";
+
+bool Contains(const StoreContents& store, const std::string& key, std::string_view part) {
+    const auto it = store.find(key);
+    return it != store.end() && it->second.find(part) != std::string::npos;
+}
+
+TEST_F(SaveLoadManagerTest, FailingAndDamagedStoresNeverLoseWhatTheyHold) {
+    const StoreContents marked = {
+        {"resetVersion", "beta8"}, {"settingsData", SETTINGS}, {"playerData", PLAYER}};
+    const auto with = [&](StoreContents extra) {
+        extra.insert(marked.begin(), marked.end());
+        return extra;
+    };
+    const std::string huge = "2147483647";
+    const StoreCase cases[] = {
+        {"read-only store", Fault::READ_ONLY, with({{"gameData", "{broken"}}), nullptr,
+         [](SaveLoadManager& m, MasterManager&) { m.SaveGameData(); },
+         [&](const StoreContents& after, SaveLoadManager& m) {
+             EXPECT_EQ(after, with({{"gameData", "{broken"}}));
+             EXPECT_EQ(m.playerData.level, 4);
+             EXPECT_FALSE(m.gameData.difficultyLocked);  // a fresh run in memory
+         }},
+        {"side write refused", Fault::SIDE_WRITES_REFUSED, with({{"gameData", "{broken"}}), nullptr,
+         [](SaveLoadManager& m, MasterManager&) {
+             m.gameData.gold = 50;
+             m.SaveGameData();
+         },
+         [](const StoreContents& after, SaveLoadManager& m) {
+             EXPECT_EQ(after.at("gameData"), "{broken");
+             EXPECT_EQ(after.count("gameData_unreadable"), 0u);
+             EXPECT_EQ(m.gameData.gold, 50);
+             EXPECT_TRUE(Contains(after, "playerData", R"("visualSeedIndex":1)"));  // other keys are written
+         }},
+        {"locked store", Fault::LOCKED, with({{"gameData", RUN}}), "'resetVersion' failed 3 times", nullptr,
+         [&](const StoreContents& after, SaveLoadManager&) {
+             EXPECT_EQ(after, with({{"gameData", RUN}}));
+         }},
+        {"store locked for a moment", Fault::LOCKED_FOR_A_MOMENT, with({{"gameData", RUN}}), nullptr, nullptr,
+         [&](const StoreContents& after, SaveLoadManager& m) {
+             EXPECT_EQ(after, with({{"gameData", RUN}, {"ownedCardsData", R"({"cardDataList":[]})"}}));
+             EXPECT_EQ(m.gameData.gold, 12);
+         }},
+        {"not a database",
+         Fault::NOT_A_DATABASE,
+         {},
+         nullptr,
+         nullptr,
+         [](const StoreContents& after, SaveLoadManager& m) {
+             EXPECT_EQ(after.at("resetVersion"), "beta8");
+             EXPECT_EQ(after.at("settingsData"), SETTINGS);
+             EXPECT_TRUE(Contains(after, "gameData", R"("difficultyLocked":false)"));
+             EXPECT_EQ(m.playerData.level, 1);
+         }},
+        {"huge numbers", Fault::NONE,
+         with({{"playerData", R"({"level":)" + huge + R"(,"warlockLevel":)" + huge + R"(,"paladinLevel":)" +
+                                  huge + R"(,"highestDifficultyUnlock":)" + huge + "}"},
+               {"gameData", R"({"currentAct":)" + huge + R"(,"difficultyLevel":)" + huge +
+                                R"(,"gold":99999999999,"mapStateData":{"nodeIds":[1,2,3]}})"}}),
+         nullptr,
+         [](SaveLoadManager& m, MasterManager& master) {
+             m.playerData.IncrementHighestDifficulty();
+             master.isLoading = true;  // the score only
+             master.StartGameOver();
+             EXPECT_EQ(master.score, 2147483647);
+         },
+         [](const StoreContents& after, SaveLoadManager& m) {
+             EXPECT_TRUE(Contains(after, "playerData", R"("availableUpgradePoints":2147483647)"));
+             EXPECT_EQ(m.playerData.highestDifficultyUnlock, 2147483647);
+             EXPECT_EQ(m.gameData.gold, 0);  // beyond the int range: not taken
+         }},
+        {"wrong-kind list elements", Fault::NONE,
+         with({{"gameData",
+                R"({"relicDataList":[5,null,{"relicType":8,"X":1}],"curseDataList":["x"],)"
+                R"("baseLibraryCardList":["Strike",7],"buildCardDataList":[3,{"group":[1,0,0,0]}]})"},
+               {"achievementData", R"([3,{"title":"Slayer","currentProgress":2}])"}}),
+         nullptr, [](SaveLoadManager& m, MasterManager&) { m.SaveGameDataJson(); },
+         [](const StoreContents& after, SaveLoadManager& m) {
+             EXPECT_EQ(m.gameData.relicDataList, (std::vector<RelicData>{{8, 1}}));
+             EXPECT_EQ(m.gameData.baseLibraryCardList, std::vector<std::string>{"Strike"});
+             EXPECT_TRUE(
+                 Contains(after, "gameData",
+                          R"("relicDataList":[{"relicType":8,"X":1}],"baseLibraryCardList":["Strike"],)"));
+             EXPECT_TRUE(Contains(after, "gameData", R"("curseDataList":[],)"));
+             // Slots keep their places: build groups by index, achievements by definition.
+             EXPECT_TRUE(
+                 Contains(after, "gameData", R"("buildCardDataList":[{"group":null},{"group":[1,0,0,0]}])"));
+             EXPECT_EQ(m.achievementSaveDataList,
+                       (std::vector<AchievementSaveData>{{std::nullopt, 0}, {"Slayer", 2}}));
+         }},
+    };
+
+    Prefs::Close();
+    int storeNumber = 0;
+    for (const StoreCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartBaseScene();
+        logs.clear();
+        const TempDir dir;
+        const std::string path = dir.File("prefs.sqlite3");
+        mb::test::SharedMemoryStore shared("store-case-" + std::to_string(++storeNumber));
+        const bool inMemory = c.fault == Fault::LOCKED || c.fault == Fault::LOCKED_FOR_A_MOMENT;
+        ASSERT_TRUE(Prefs::Open(inMemory ? shared.uri : path));
+        for (const auto& [key, text] : c.stored)
+            ASSERT_TRUE(Prefs::SetString(key, text));
+        if (!inMemory) Prefs::Close();
+        if (c.fault == Fault::SIDE_WRITES_REFUSED)
+            mb::test::RefuseWritesOfKeysEndingWith(path, "_unreadable");
+        if (c.fault == Fault::NOT_A_DATABASE) std::ofstream(path, std::ios::binary) << "not SQLite at all";
+        if (!inMemory)
+            ASSERT_TRUE(Prefs::Open(c.fault == Fault::READ_ONLY ? "file:" + path + "?mode=ro" : path));
+
+        int unlockHook = -1;
+        const auto lockAfterSettings = [&] {
+            if (!inMemory) return;
+            shared.Lock();
+            if (c.fault == Fault::LOCKED_FOR_A_MOMENT)
+                unlockHook = engine::Log::AddHook([&](const engine::LogMessage& m) {
+                    if (m.kind == engine::LogKind::ERROR &&
+                        m.text.find("could not read") != std::string::npos && unlockHook >= 0) {
+                        unlockHook = -1;
+                        shared.Unlock();
+                    }
+                });
+        };
+        std::string stop;
+        try {
+            LoadedRecords::Launch(*manager, lockAfterSettings);
+        } catch (const std::runtime_error& e) {
+            stop = e.what();
+        }
+        if (unlockHook >= 0) engine::Log::RemoveHook(unlockHook);
+        if (c.stops) {
+            EXPECT_NE(stop.find(c.stops), std::string::npos) << stop;
+            EXPECT_NE(stop.find(shared.uri), std::string::npos) << stop;  // names the store
+            shared.Unlock();
+        } else {
+            EXPECT_EQ(stop, "");
+            if (c.then) c.then(*manager, master);
+        }
+        Prefs::Close();
+        c.holds(inMemory ? shared.Contents() : mb::test::StoreContents(path), *manager);
+        if (c.fault == Fault::NOT_A_DATABASE) {
+            const auto moved =
+                std::find_if(std::filesystem::directory_iterator(dir.path),
+                             std::filesystem::directory_iterator(), [](const auto& e) {
+                                 return e.path().filename().string().rfind("prefs.sqlite3.corrupt-", 0) == 0;
+                             });
+            EXPECT_NE(moved, std::filesystem::directory_iterator());
+        }
+    }
     ASSERT_TRUE(Prefs::Open(":memory:"));
 }
 

@@ -13,6 +13,7 @@
 #include "core/SaveLoadManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Json.hpp"
+#include "engine/Log.hpp"
 #include "engine/Paths.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Resources.hpp"
@@ -179,6 +180,40 @@ TEST(SaveRecordsTest, AbsentMembersKeepDefaultsAndWrongKindsAreNotTaken) {
     // Elements keep their positions: a bad entry of a day-slot array reads as 0.
     const PlayerData p = PlayerData::FromJson(Parse(R"({"dailyChallengeDifficulties":[1,"x",3.0,null]})"));
     EXPECT_EQ(p.dailyChallengeDifficulties, (std::vector<int>{1, 0, 3, 0}));
+}
+
+// A list element of the wrong kind never becomes a default thing (relic 0 is a real relic): in
+// lists of things it is dropped, in lists of slots it keeps its place as empty; both are logged.
+TEST(SaveRecordsTest, WrongKindListElementsAreDroppedOrKeepTheirSlotWithALogLine) {
+    std::vector<std::string> warnings;
+    const int hook = engine::Log::AddHook([&](const engine::LogMessage& m) {
+        if (m.kind == engine::LogKind::WARNING) warnings.push_back(m.text);
+    });
+    engine::Log::SetEcho(false);
+    const std::string vow = R"({"isBlocked":false,"isUpgraded":false,"cardName":"Vow","isUnlocked":true})";
+    const struct {
+        std::string (*rewrite)(const std::string&);
+        const char* list;
+        std::string stored;
+        std::string rewritten;
+        size_t warnings;
+    } cases[] = {
+        {Rewrite<CardsData>, "cardDataList", R"({"cardDataList":[true,)" + vow + "]}",
+         R"({"cardDataList":[)" + vow + "]}", 1},
+        {Rewrite<EventSaveData>, "availableEvents",
+         R"({"availableEvents":["Well",3,null],"canMeetGondarf":false,"canMeetKnight":false})",
+         R"({"availableEvents":["Well"],"canMeetGondarf":false,"canMeetKnight":false})", 2},
+        {Rewrite<MapStateData>, "nodeIds", R"({"seed":1,"visualSeed":2,"nodeIds":[4,"x",5]})",
+         R"({"seed":1,"visualSeed":2,"nodeIds":[4,0,5]})", 1},
+    };
+    for (const auto& c : cases) {
+        warnings.clear();
+        EXPECT_EQ(c.rewrite(c.stored), c.rewritten);
+        ASSERT_EQ(warnings.size(), c.warnings) << c.stored;
+        EXPECT_NE(warnings[0].find(c.list), std::string::npos) << warnings[0];
+    }
+    engine::Log::RemoveHook(hook);
+    engine::Log::SetEcho(true);
 }
 
 TEST(SaveRecordsTest, CardWeightsKeepInsertionOrder) {

@@ -1,13 +1,18 @@
 #include "engine/Prefs.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "StoreFaults.hpp"
+#include "TempDir.hpp"
+#include "engine/Device.hpp"
 #include "engine/Log.hpp"
 
 namespace engine {
@@ -35,25 +40,29 @@ private:
     int hook_;
 };
 
-// A directory of its own for each test, removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "marrowbeck-prefs-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string File(const char* name) const { return (path_ / name).string(); }
+using mb::test::TempDir;
 
-private:
-    std::filesystem::path path_;
-};
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A store whose pages no longer fit together: a page header in the middle of its table overwritten.
+std::string DamagedDatabase(const std::string& path) {
+    mb::test::RawStore(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
+        .Exec(
+            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199) "
+            "INSERT INTO prefs SELECT 'key' || i, 1, hex(zeroblob(25)) FROM n;");
+    std::string bytes = ReadFile(path);
+    bytes.at(2 * 4096 + 3) ^= 0x7f;
+    bytes.at(2 * 4096 + 5) ^= 0x7f;
+    return bytes;
+}
 
 class PrefsTest : public ::testing::Test {
 protected:
@@ -177,6 +186,109 @@ TEST(PrefsFileTest, ClosedStoreGivesDefaultsAndRefusesWrites) {
     EXPECT_FALSE(Prefs::SetInt("volume", 1));
     EXPECT_FALSE(Prefs::SetString("name", "x"));
     EXPECT_EQ(capture.errors.size(), 2u);
+}
+
+// Whatever stands at the store's path that is not a sound database is kept beside it under a
+// dated name, and the player starts with a fresh store instead of failing at every launch.
+TEST(PrefsFileTest, UnusableFileIsMovedAsideAndAFreshStoreStarts) {
+    const TempDir dir;
+    const std::string path = dir.File("prefs.sqlite3");
+    const std::string damaged = DamagedDatabase(dir.File("damaged.sqlite3"));
+    Device::SetUtcNowOverride(
+        Device::Clock::time_point(std::chrono::seconds(1772600767)));  // 2026-03-04 05:06:07
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* movedTo;
+    } cases[] = {
+        {"not a database", "player progress, but not SQLite", "prefs.sqlite3.corrupt-20260304-050607"},
+        {"fails its integrity check", damaged, "prefs.sqlite3.corrupt-20260304-050607-2"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(path, c.bytes);
+        const ErrorCapture capture;
+        std::string error;
+        ASSERT_TRUE(Prefs::Open(path, &error)) << c.what << ": " << error;
+        EXPECT_EQ(Prefs::GetString("key1"), "") << c.what;
+        EXPECT_TRUE(Prefs::SetString("language", "english")) << c.what;
+        Prefs::Close();
+
+        EXPECT_EQ(ReadFile(dir.File(c.movedTo)), c.bytes) << c.what;
+        ASSERT_EQ(capture.errors.size(), 1u) << c.what;
+        EXPECT_NE(capture.errors[0].find(dir.File(c.movedTo)), std::string::npos) << capture.errors[0];
+        EXPECT_EQ(mb::test::StoreContents(path),
+                  (std::map<std::string, std::string>{{"language", "english"}}));
+    }
+    Device::SetUtcNowOverride(std::nullopt);
+}
+
+// Only a file the store owns by its path is moved: a read-only look at a damaged file changes nothing.
+TEST(PrefsFileTest, ReadOnlyOpenOfADamagedFileFailsAndLeavesIt) {
+    const TempDir dir;
+    const std::string path = dir.File("prefs.sqlite3");
+    WriteFile(path, "not SQLite");
+    std::string error;
+    const ErrorCapture capture;
+    EXPECT_FALSE(Prefs::Open("file:" + path + "?mode=ro", &error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_EQ(ReadFile(path), "not SQLite");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1);
+}
+
+bool HasMovedFile(const TempDir& dir) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path))
+        if (entry.path().filename().string().find(".corrupt") != std::string::npos) return true;
+    return false;
+}
+
+// A store locked by another program is busy, not damaged: it stays where it is, and an open
+// fails naming it.
+TEST(PrefsFileTest, LockedStoreFailsToOpenAndIsNotMoved) {
+    const TempDir dir;
+    const std::string path = dir.File("prefs.sqlite3");
+    ASSERT_TRUE(Prefs::Open(path));
+    ASSERT_TRUE(Prefs::SetString("resetVersion", "beta8"));
+    Prefs::Close();
+
+    Prefs::SetBusyTimeout(10);
+    mb::test::StoreLock lock(path);
+    const ErrorCapture capture;
+    std::string error;
+    EXPECT_FALSE(Prefs::Open(path, &error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find("locked"), std::string::npos) << error;
+    EXPECT_FALSE(HasMovedFile(dir));
+    lock.Release();
+    Prefs::SetBusyTimeout(PrefsDatabase::DEFAULT_BUSY_TIMEOUT_MS);
+
+    ASSERT_TRUE(Prefs::Open(path));
+    EXPECT_EQ(Prefs::GetString("resetVersion"), "beta8");
+    Prefs::Close();
+}
+
+// The checked reads tell a read the store failed from an absent key.
+TEST(PrefsFileTest, FailedReadIsNotAnAbsentKey) {
+    mb::test::SharedMemoryStore store("prefs-failed-read");
+    ASSERT_TRUE(Prefs::Open(store.uri));
+    ASSERT_TRUE(Prefs::SetString("resetVersion", "beta8"));
+    ASSERT_TRUE(Prefs::SetInt("tutorialState", 0));
+
+    store.Lock();
+    const ErrorCapture capture;
+    EXPECT_EQ(Prefs::TryGetString("resetVersion"), std::nullopt);
+    EXPECT_EQ(Prefs::TryGetInt("tutorialState", 1), std::nullopt);
+    EXPECT_EQ(Prefs::TryGetString("absent"), std::nullopt);
+    ASSERT_EQ(capture.errors.size(), 3u);
+    EXPECT_NE(capture.errors[2].find("absent"), std::string::npos) << capture.errors[2];
+    EXPECT_NE(capture.errors[2].find(store.uri), std::string::npos) << capture.errors[2];
+
+    store.Unlock();
+    EXPECT_EQ(Prefs::TryGetString("resetVersion"), "beta8");
+    EXPECT_EQ(Prefs::TryGetInt("tutorialState", 1), 0);
+    EXPECT_EQ(Prefs::TryGetString("absent"), "");
+    EXPECT_EQ(Prefs::TryGetInt("absent", 1), 1);
+    Prefs::Close();
+    EXPECT_EQ(Prefs::TryGetString("resetVersion"), std::nullopt);
 }
 
 }  // namespace
