@@ -1,32 +1,35 @@
 #include "app/GameBoot.hpp"
 
 #include <exception>
+#include <memory>
 
 #include "cards/Deck.hpp"
-#include "combat/PlayerManager.hpp"
+#include "cards/DeckCatalogue.hpp"
+#include "combat/LivePlayerView.hpp"
 #include "combat/PlayerScene.hpp"
 #include "core/BaseScene.hpp"
 #include "core/LanguageManager.hpp"
-#include "core/MasterManager.hpp"
 #include "core/StandInScreens.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Scene.hpp"
 #include "relics/Curse.hpp"
+#include "relics/LiveRelicCatalogue.hpp"
 #include "relics/Relic.hpp"
 #include "statuses/StatusTemplates.hpp"
 
 namespace mb {
 namespace {
-// Each subsystem plugs into the scene flow and the saves before the base scene starts them.
+// The one place where the subsystems that answer a lower folder's seam are installed, before the
+// base scene starts them. Seams answered by objects of a scene (the fight board, the sound
+// manager, the map, ...) are installed by those objects while they exist.
 void InstallSubsystems() {
-    Deck::InstallHooks();
-    MasterManager::hooks.initializeDeck = &Deck::Initialize;
-    MasterManager::hooks.initializeBaseLibrary = &Deck::InitializeBaseLibrary;
-    MasterManager::hooks.initializeLibrary = &Deck::InitializeLibrary;
+    CardCatalogue::Install(std::make_shared<DeckCatalogue>());
+    RelicCatalogue::Install(std::make_shared<LiveRelicCatalogue>());
+    PlayerView::Install(std::make_shared<LivePlayerView>());
+    Deck::RegisterLocalisation();
     StatusTemplates::RegisterLocalisation();
-    Relic::InstallHooks();
-    Curse::InstallHooks();
-    PlayerManager::InstallHooks();
+    Relic::RegisterLocalisation();
+    Curse::RegisterLocalisation();
 }
 
 // English is every other language's fallback: without it no screen can show a word, so a broken

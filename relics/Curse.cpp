@@ -3,10 +3,12 @@
 #include <map>
 #include <stdexcept>
 
-#include "cards/ContentReader.hpp"
 #include "combat/EffectQueue.hpp"
+#include "combat/PlayerManager.hpp"
+#include "core/ContentReader.hpp"
 #include "core/LanguageManager.hpp"
 #include "core/ObserverManager.hpp"
+#include "core/Sound.hpp"
 #include "engine/Resources.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -52,15 +54,16 @@ engine::Ref<Curse> Build(const engine::AssetFile& file, Curse::Type expected) {
     ContentReader reader(*json, file.filePath);
     if (reader.Take("type") == nullptr) reader.Fail("type", "is missing");
     Curse::Type type = expected;
-    reader.ReadEnum("type", type, Curse::typeNames);
+    reader.ReadEnum("type", type, curseTypeNames);
     if (type != expected)
-        reader.Fail("type", "is " + std::string(Curse::MemberName(type)) + " in the file of " +
-                                std::string(Curse::MemberName(expected)));
+        reader.Fail("type", "is " + std::string(curseTypeNames.MemberName(type)) + " in the file of " +
+                                std::string(curseTypeNames.MemberName(expected)));
     int X = 0;
     reader.Read("X", X);
     const RelicTemplates::IconLook look = RelicTemplates::ReadIcon(reader);
     reader.RejectUnknownMembers();
-    const RelicTemplates::Icon icon = RelicTemplates::CreateIcon(std::string(Curse::MemberName(type)), look);
+    const RelicTemplates::Icon icon =
+        RelicTemplates::CreateIcon(std::string(curseTypeNames.MemberName(type)), look);
     Curse& curse = AddKind(*icon.object, type);
     curse.type = type;
     curse.X = X;
@@ -70,23 +73,11 @@ engine::Ref<Curse> Build(const engine::AssetFile& file, Curse::Type expected) {
 
 }  // namespace
 
-std::string_view Curse::MemberName(Type type) {
-    const auto index = static_cast<size_t>(type);
-    if (index >= typeNames.size()) throw std::out_of_range("Curse: no curse type " + std::to_string(index));
-    return typeNames[index];
-}
-
-std::optional<Curse::Type> Curse::TypeFromName(std::string_view name) {
-    for (size_t i = 0; i < typeNames.size(); ++i)
-        if (typeNames[i] == name) return static_cast<Type>(i);
-    return std::nullopt;
-}
-
-void Curse::InstallHooks() {
+void Curse::RegisterLocalisation() {
     LanguageManager::localisableContent.curses = [] {
         std::vector<NamedTextTarget> targets;
         for (const engine::AssetFile& file : engine::Resources::List(folder)) {
-            const auto type = TypeFromName(file.name);
+            const auto type = curseTypeNames.FromName(file.name);
             if (!type) throw engine::ContentError(file.filePath + ": no curse kind is named " + file.name);
             engine::Ref<Curse> curse(&GetTemplate(*type));
             targets.push_back(
@@ -102,7 +93,7 @@ void Curse::InstallHooks() {
 }
 
 Curse& Curse::GetTemplate(Type type) {
-    const std::string path = std::string(folder) + "/" + std::string(MemberName(type));
+    const std::string path = std::string(folder) + "/" + std::string(curseTypeNames.MemberName(type));
     const auto file = engine::Resources::Find(path, ".json");
     if (!file) throw engine::ContentError(path + ": the curse has no template");
     engine::Ref<Curse>& cached = Cache()[file->filePath];
@@ -140,15 +131,16 @@ int Curse::Stacks() const {
 }
 
 void Curse::Proc() {
-    if (hooks.playProcSound) hooks.playProcSound();
-    if (hooks.startProcEffect) {
+    Sound::Current().Play(Sound::PROC);
+    if (PlayerManager* player = PlayerManager::instance.get()) {
         const auto* picture = GetComponent<engine::Image>();
-        hooks.startProcEffect(picture ? picture->sprite : nullptr, transform().position(), &gameObject());
+        player->StartProcEffect(picture ? picture->sprite : nullptr, transform().position(), &gameObject());
     }
 }
 
 void Curse::OnZoomCursePressed() {
-    if (hooks.cursePressed) hooks.cursePressed(*this);
+    if (PlayerManager* player = PlayerManager::instance.get())
+        player->hoveredCurse = engine::Ref<Curse>(this);
 }
 
 void Curse::Update() {

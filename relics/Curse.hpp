@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cards/CardEffect.hpp"
+#include "combat/CurseType.hpp"
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Math.hpp"
@@ -24,25 +25,10 @@ class Text;
 
 namespace mb {
 
-class Curse;
-
-// What a curse icon asks of the player and the sound (PlayerManager, SoundManager); an empty
-// hook does nothing.
-struct CurseHooks {
-    std::function<void()> playProcSound;
-    // PlayerManager.StartProcEffect(sprite, world position, parent).
-    std::function<void(const engine::SpritePtr&, engine::Vec3, engine::GameObject*)> startProcEffect;
-    // PlayerManager.hoveredCurse = the pressed curse.
-    std::function<void(Curse&)> cursePressed;
-};
-
 class Curse : public engine::Component {
     ENGINE_COMPONENT(Curse)
 public:
-    // Stored as its integer in the run record.
-    enum class Type { STINGY = 0, WEARY, NECROTIC, STONED, REALITY, UNFORTUNATE, PHANTOM, FOOL };
-    static constexpr std::array<std::string_view, 8> typeNames = {
-        "STINGY", "WEARY", "NECROTIC", "STONED", "REALITY", "UNFORTUNATE", "PHANTOM", "FOOL"};
+    using Type = CurseType;
     static constexpr std::string_view folder = "Curses";
 
     int X = 0;
@@ -51,12 +37,8 @@ public:
     std::string name;
     std::string description;
 
-    static inline CurseHooks hooks;
-
-    static std::string_view MemberName(Type type);
-    static std::optional<Type> TypeFromName(std::string_view name);
-    // Fills the localisation slot of the core with the curse templates.
-    static void InstallHooks();
+    // Lets the language loader write names and descriptions into every template.
+    static void RegisterLocalisation();
     // The template at "Curses/" + the member name, built once; a missing or broken file is a
     // content error.
     static Curse& GetTemplate(Type type);
@@ -72,7 +54,7 @@ public:
     void Regain(int givenX);
     // STONED counts turns in X, so it weighs 1; others weigh X, and 1 while X is 0.
     int Stacks() const;
-    void Proc();
+    virtual void Proc();
     void OnZoomCursePressed();
 
     void Update() override;

@@ -5,6 +5,9 @@
 #include <map>
 
 #include "combat/Character.hpp"
+#include "combat/PlayerManager.hpp"
+#include "core/FightView.hpp"
+#include "core/Sound.hpp"
 #include "engine/Time.hpp"
 #include "statuses/Power.hpp"
 #include "statuses/Toughness.hpp"
@@ -88,7 +91,7 @@ void CharacterBuffDebuff::DecreaseAndRemoveIfZero() {
 
 void CharacterBuffDebuff::Proc() {
     if (!showEffectOnProc) return;
-    Character::hooks.PlaySound("PlayProcSound");
+    Sound::Current().Play(Sound::PROC);
     ShowEffect();
 }
 
@@ -96,23 +99,23 @@ void CharacterBuffDebuff::ShowEffect() {
     if (ignoreProcEffect) return;
     engine::Destroy(effectObject);
     effectObject = nullptr;
-    const CombatantHooks& hooks = Character::hooks;
+    PlayerManager* const player = PlayerManager::instance.get();
     const bool playerOwned = character && character->isPlayer;
     if (playerOwned) {
-        if (image && hooks.startProcEffect)
-            effectObject = hooks.startProcEffect(image->sprite, transform().position(), &gameObject());
+        if (image && player)
+            effectObject = player->StartProcEffect(image->sprite, transform().position(), &gameObject());
         return;
     }
     const engine::Vec3 ownerPosition = character ? character->transform().position() : engine::Vec3{};
     const engine::Vec2 effectOffset = character ? character->effectOffset : engine::Vec2{};
     const engine::Vec2 textOffset = character ? character->floatingTextOffset : engine::Vec2{};
-    if (hooks.showFloatingStatusText)
-        hooks.showFloatingStatusText(
-            FloatingName(name), !isDebuff,
-            ownerPosition + engine::Vec3(effectOffset.x + textOffset.x, effectOffset.y + 1, 0));
-    if (image && hooks.startProcEffect)
+    if (player == nullptr) return;
+    player->ShowFloatingStatusText(
+        FloatingName(name), !isDebuff,
+        ownerPosition + engine::Vec3(effectOffset.x + textOffset.x, effectOffset.y + 1, 0));
+    if (image)
         effectObject =
-            hooks.startProcEffect(image->sprite, ownerPosition + engine::Vec3(effectOffset), nullptr);
+            player->StartProcEffect(image->sprite, ownerPosition + engine::Vec3(effectOffset), nullptr);
 }
 
 void CharacterBuffDebuff::SetTextSize() {
@@ -130,10 +133,9 @@ void CharacterBuffDebuff::EndBlink() {
 }
 
 void CharacterBuffDebuff::OnBuffDebuffPressed() {
-    const CombatantHooks& hooks = Character::hooks;
-    Character* player = hooks.Player();
-    if (hooks.BoardExists() && player && hooks.showBuffDebuffZoomPanel)
-        hooks.showBuffDebuffZoomPanel(*player, *this);
+    FightView& fight = FightView::Current();
+    if (PlayerManager* player = PlayerManager::instance.get(); player && fight.Exists())
+        fight.ShowBuffDebuffZoomPanel(*player, *this);
 }
 
 void CharacterBuffDebuff::ListenTo(const std::string& key, const std::string& methodName) {
@@ -145,7 +147,7 @@ std::string CharacterBuffDebuff::OwnerKey(ObserverManager::EventType event) cons
 }
 
 std::string CharacterBuffDebuff::PlayerKey(ObserverManager::EventType event) const {
-    const Character* player = Character::hooks.Player();
+    const Character* player = PlayerManager::instance.get();
     return ObserverManager::Key(event, player ? player->id : 0);
 }
 

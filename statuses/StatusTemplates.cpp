@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "cards/ContentReader.hpp"
+#include "core/ContentReader.hpp"
 #include "core/LanguageManager.hpp"
 #include "engine/Resources.hpp"
 #include "engine/ui/Image.hpp"
@@ -74,7 +74,8 @@ engine::GameObject* Build(BuffDebuffType type, const engine::AssetFile& file) {
     }
     reader.RejectUnknownMembers();
 
-    engine::GameObject* root = engine::GameObject::CreateTemplate(std::string(BuffDebuffTypeName(type)));
+    engine::GameObject* root =
+        engine::GameObject::CreateTemplate(std::string(buffDebuffTypeNames.MemberName(type)));
     engine::GameObject* iconObject = engine::GameObject::Create("Icon", root);
     auto* iconImage = iconObject->AddComponent<engine::Image>();
     iconImage->color = iconColor;
@@ -103,7 +104,7 @@ const engine::GameObject* StatusTemplates::Get(BuffDebuffType type) {
     engine::Ref<engine::GameObject>& slot = Built()[index];
     if (slot) return slot.get();
     const std::optional<engine::AssetFile> file =
-        engine::Resources::Find("BuffDebuffs/" + std::string(BuffDebuffTypeName(type)), ".json");
+        engine::Resources::Find("BuffDebuffs/" + std::string(buffDebuffTypeNames.MemberName(type)), ".json");
     if (!file) return nullptr;
     slot = Build(type, *file);
     return slot.get();
@@ -111,7 +112,7 @@ const engine::GameObject* StatusTemplates::Get(BuffDebuffType type) {
 
 const engine::GameObject& StatusTemplates::Require(BuffDebuffType type) {
     if (const engine::GameObject* tmpl = Get(type)) return *tmpl;
-    throw engine::ContentError("BuffDebuffs/" + std::string(BuffDebuffTypeName(type)) +
+    throw engine::ContentError("BuffDebuffs/" + std::string(buffDebuffTypeNames.MemberName(type)) +
                                ": no status template for this type");
 }
 
@@ -134,7 +135,7 @@ void StatusTemplates::RegisterLocalisation() {
         for (const engine::GameObject* tmpl : LoadAll()) {
             CharacterBuffDebuff* status = tmpl->GetComponent<CharacterBuffDebuff>();
             engine::Ref<CharacterBuffDebuff> target(status);
-            targets.push_back({std::string(BuffDebuffTypeName(status->type)), status->isDebuff,
+            targets.push_back({std::string(buffDebuffTypeNames.MemberName(status->type)), status->isDebuff,
                                [target](const std::string& name, const std::string& description) {
                                    if (!target) return;
                                    target->name = name;

@@ -33,7 +33,8 @@ protected:
     void SetUp() override {
         DeckFixture::SetUp();
         content = std::make_unique<test::TempContent>();
-        Deck::InstallHooks();
+        CardCatalogue::Install(std::make_shared<DeckCatalogue>());
+        Deck::RegisterLocalisation();
     }
     void TearDown() override {
         content.reset();
@@ -205,7 +206,7 @@ TEST_F(DeckPileTest, AFightStartsWithTheRunDeckInOrderAndAnEmptyDiscardPile) {
 }
 
 TEST_F(DeckPileTest, DrawingTakesTheStreamsIndexAndRefillsFromTheDiscardPileWhenEmpty) {
-    Deck::fightRunning = [] { return true; };
+    test::RunningFight();
     EXPECT_EQ(Deck::GetCardFromLibrary(), nullptr);
 
     Deck::discardPile = {Card("A"), Card("B"), Card("C")};
@@ -228,7 +229,7 @@ TEST_F(DeckPileTest, DrawingTakesTheStreamsIndexAndRefillsFromTheDiscardPileWhen
 TEST_F(DeckPileTest, DrawsOutsideARunningFightUseTheLootStream) {
     for (const bool hasStateMachine : {false, true}) {
         SCOPED_TRACE(hasStateMachine);
-        Deck::fightRunning = hasStateMachine ? std::function<bool()>([] { return false; }) : nullptr;
+        FightView::Install(hasStateMachine ? std::make_shared<test::StubFight>() : nullptr);
         Deck::library = {Card("A"), Card("B"), Card("C"), Card("D")};
         const int expected = NextIndex(RandomType::Loot, 4);
         const engine::RandomState draw = State(RandomType::DrawCard);

@@ -49,7 +49,8 @@ TEST_F(StatusTemplatesTest, BrokenFilesNameTheFileAndField) {
             ADD_FAILURE() << "no error";
         } catch (const engine::ContentError& e) {
             const std::string message = e.what();
-            EXPECT_NE(message.find(std::string(BuffDebuffTypeName(c.type)) + ".json"), std::string::npos)
+            EXPECT_NE(message.find(std::string(buffDebuffTypeNames.MemberName(c.type)) + ".json"),
+                      std::string::npos)
                 << message;
             EXPECT_NE(message.find(c.field), std::string::npos) << message;
         }
@@ -89,7 +90,7 @@ TEST(StatusContent, EveryTypeHasATemplateThatLoads) {
     EXPECT_EQ(templates.size(), buffDebuffTypeNames.size());
     for (const engine::GameObject* tmpl : templates) {
         const CharacterBuffDebuff* status = tmpl->GetComponent<CharacterBuffDebuff>();
-        EXPECT_EQ(tmpl->name, BuffDebuffTypeName(status->type));
+        EXPECT_EQ(tmpl->name, buffDebuffTypeNames.MemberName(status->type));
     }
     EXPECT_NE(dynamic_cast<const Power*>(
                   StatusTemplates::Get(BuffDebuffType::POWER)->GetComponent<CharacterBuffDebuff>()),

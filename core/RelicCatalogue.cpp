@@ -1,0 +1,16 @@
+#include "core/RelicCatalogue.hpp"
+
+namespace mb {
+
+void RelicCatalogue::Initialize() {}
+
+RelicCatalogue& RelicCatalogue::Current() {
+    static RelicCatalogue absent;
+    return current ? *current : absent;
+}
+
+void RelicCatalogue::Install(std::shared_ptr<RelicCatalogue> relicCatalogue) {
+    current = std::move(relicCatalogue);
+}
+
+}  // namespace mb

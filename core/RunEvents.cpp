@@ -1,0 +1,26 @@
+#include "core/RunEvents.hpp"
+
+namespace mb {
+
+void RunEvents::Initialize() {}
+
+void RunEvents::InitializeDictionary() {}
+
+std::vector<std::string> RunEvents::InitializeAvailableLists() {
+    return {};
+}
+
+std::optional<std::vector<std::string>> RunEvents::AvailableEvents() const {
+    return std::nullopt;
+}
+
+RunEvents& RunEvents::Current() {
+    static RunEvents absent;
+    return current ? *current : absent;
+}
+
+void RunEvents::Install(std::shared_ptr<RunEvents> runEvents) {
+    current = std::move(runEvents);
+}
+
+}  // namespace mb

@@ -1,0 +1,11 @@
+#include "relics/LiveRelicCatalogue.hpp"
+
+#include "relics/Relic.hpp"
+
+namespace mb {
+
+void LiveRelicCatalogue::Initialize() {
+    Relic::InitializeDictionary();
+}
+
+}  // namespace mb
