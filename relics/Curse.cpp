@@ -25,25 +25,10 @@ std::map<std::string, engine::Ref<Curse>, std::less<>>& Cache() {
 }
 
 Curse& AddKind(engine::GameObject& object, Curse::Type type) {
-    switch (type) {
-        case Curse::Type::STINGY:
-            return *object.AddComponent<Stingy>();
-        case Curse::Type::WEARY:
-            return *object.AddComponent<Weary>();
-        case Curse::Type::NECROTIC:
-            return *object.AddComponent<Necrotic>();
-        case Curse::Type::STONED:
-            return *object.AddComponent<Stoned>();
-        case Curse::Type::REALITY:
-            return *object.AddComponent<Reality>();
-        case Curse::Type::UNFORTUNATE:
-            return *object.AddComponent<Unfortunate>();
-        case Curse::Type::PHANTOM:
-            return *object.AddComponent<Phantom>();
-        case Curse::Type::FOOL:
-            return *object.AddComponent<Fool>();
-    }
-    throw std::out_of_range("Curse: no curse type " + std::to_string(static_cast<int>(type)));
+    std::unique_ptr<Curse> kind = Curse::KindRegistry().Create(type);
+    Curse& curse = *kind;
+    object.AttachDetached(std::move(kind));
+    return curse;
 }
 
 // The file of a kind must carry that kind: the gain finds it by the member name.
@@ -156,6 +141,20 @@ void Curse::QueueOnSelf(const std::vector<std::shared_ptr<CardEffect>>& effects)
 
 void Curse::ListenTo(const std::string& key, const std::string& methodName) {
     ObserverManager::GetInstance().AddObserver(key, methodName, &gameObject());
+}
+
+Curse::Kinds& Curse::KindRegistry() {
+    static Kinds kinds({
+        Kinds::Of<Stingy>(Type::STINGY),
+        Kinds::Of<Weary>(Type::WEARY),
+        Kinds::Of<Necrotic>(Type::NECROTIC),
+        Kinds::Of<Stoned>(Type::STONED),
+        Kinds::Of<Reality>(Type::REALITY),
+        Kinds::Of<Unfortunate>(Type::UNFORTUNATE),
+        Kinds::Of<Phantom>(Type::PHANTOM),
+        Kinds::Of<Fool>(Type::FOOL),
+    });
+    return kinds;
 }
 
 const engine::MethodTable& Curse::Methods() const {

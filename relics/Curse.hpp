@@ -13,6 +13,7 @@
 
 #include "cards/CardEffect.hpp"
 #include "combat/CurseType.hpp"
+#include "core/KindTable.hpp"
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Math.hpp"
@@ -29,6 +30,7 @@ class Curse : public engine::Component {
     ENGINE_COMPONENT(Curse)
 public:
     using Type = CurseType;
+    using Kinds = KindTable<CurseType, Curse>;
     static constexpr std::string_view folder = "Curses";
 
     int X = 0;
@@ -47,6 +49,8 @@ public:
     // The first gain of a kind: a copy of its template under `parent` at local (0, 0, 0), with
     // `givenX` when above 0, else the template's X. Listing it is the player's part.
     static engine::Ref<Curse> CreateCurse(Type type, engine::GameObject* parent, int givenX);
+    // The curse family's kinds, each a class of its own.
+    static Kinds& KindRegistry();
     // The sum of every live curse's stacks.
     static int CurseStacks(const std::vector<engine::Ref<Curse>>& curses);
 

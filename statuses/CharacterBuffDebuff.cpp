@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "combat/Character.hpp"
 #include "combat/PlayerManager.hpp"
@@ -16,14 +15,6 @@ namespace mb {
 
 namespace {
 
-std::map<BuffDebuffType, CharacterBuffDebuff::Factory>& Kinds() {
-    static std::map<BuffDebuffType, CharacterBuffDebuff::Factory> kinds = {
-        {BuffDebuffType::POWER, [] { return std::make_unique<Power>(); }},
-        {BuffDebuffType::TOUGHNESS, [] { return std::make_unique<Toughness>(); }},
-    };
-    return kinds;
-}
-
 // The status name without its stack slot, as it floats over an enemy.
 std::string FloatingName(const std::string& name) {
     std::string text = name;
@@ -36,19 +27,18 @@ std::string FloatingName(const std::string& name) {
 
 }  // namespace
 
-std::unique_ptr<CharacterBuffDebuff> CharacterBuffDebuff::CreateKind(Type type) {
-    auto it = Kinds().find(type);
-    std::unique_ptr<CharacterBuffDebuff> status =
-        it != Kinds().end() ? it->second() : std::make_unique<CharacterBuffDebuff>();
-    status->type = type;
-    return status;
+CharacterBuffDebuff::Kinds& CharacterBuffDebuff::KindRegistry() {
+    static Kinds kinds({
+        Kinds::Of<Power>(BuffDebuffType::POWER),
+        Kinds::Of<Toughness>(BuffDebuffType::TOUGHNESS),
+    });
+    return kinds;
 }
 
-void CharacterBuffDebuff::RegisterKind(Type type, Factory factory) {
-    if (factory)
-        Kinds()[type] = std::move(factory);
-    else
-        Kinds().erase(type);
+std::unique_ptr<CharacterBuffDebuff> CharacterBuffDebuff::CreateKind(Type type) {
+    std::unique_ptr<CharacterBuffDebuff> status = KindRegistry().Create(type);
+    status->type = type;
+    return status;
 }
 
 void CharacterBuffDebuff::Awake() {

@@ -178,7 +178,7 @@ TEST_F(DamagePipeline, LethalLossOnThePlayerIsRoutedToTheFirstSave) {
         SetUp();
         TestCombatant* enemy = AddEnemy();
         bool rescued = false;
-        CharacterBuffDebuff::RegisterKind(T::DIVINEINTERVENTION, [&rescued] {
+        CharacterBuffDebuff::KindRegistry().SetProbe(T::DIVINEINTERVENTION, [&rescued] {
             struct Rescue final : CharacterBuffDebuff {
                 bool* rescued = nullptr;
                 std::unique_ptr<engine::Component> Clone() const override {
@@ -201,7 +201,7 @@ TEST_F(DamagePipeline, LethalLossOnThePlayerIsRoutedToTheFirstSave) {
         ScriptRevival(c.adReady, c.resurrected);
 
         player->TakeDamage(130, enemy, true, false);
-        CharacterBuffDebuff::RegisterKind(T::DIVINEINTERVENTION, nullptr);
+        CharacterBuffDebuff::KindRegistry().SetProbe(T::DIVINEINTERVENTION, nullptr);
 
         EXPECT_EQ(rescued, c.auras == 6);
         EXPECT_EQ(player->currentHealth, c.healthAfter);

@@ -253,11 +253,12 @@ TEST_F(StatusApplication, PowerStacksOntoTheCounterOutsideTheList) {
 }
 
 TEST_F(StatusApplication, AnInactiveExposedIsReportedAsNoneButStillStacks) {
-    CharacterBuffDebuff::RegisterKind(T::EXPOSED, [] { return std::make_unique<WaitingExposed>(); });
+    CharacterBuffDebuff::KindRegistry().SetProbe(T::EXPOSED,
+                                                 [] { return std::make_unique<WaitingExposed>(); });
     StatusTemplates::Clear();
     player->ApplyBuffDebuff(T::EXPOSED, 1);
     player->ApplyBuffDebuff(T::EXPOSED, 1);
-    CharacterBuffDebuff::RegisterKind(T::EXPOSED, nullptr);
+    CharacterBuffDebuff::KindRegistry().SetProbe(T::EXPOSED, nullptr);
     EXPECT_EQ(player->GetBuffDebuffFromType(T::EXPOSED), nullptr);
     ASSERT_EQ(player->buffDebuffs.size(), 1u);
     EXPECT_EQ(player->buffDebuffs[0]->X, 2);

@@ -358,13 +358,12 @@ public:
 };
 
 TEST_F(RelicTest, CreatedRelicIsACopyUnderTheBarWithItsCounterBeforeInitialize) {
-    RelicKinds::Register(Type::NAZAR,
-                         [](engine::GameObject& o) -> Relic& { return *o.AddComponent<CounterProbe>(); });
+    RelicKinds::Registry().SetProbe(Type::NAZAR, [] { return std::make_unique<CounterProbe>(); });
     // Kinds register before the templates are built: start again with none built.
     test::StartBareEngine();
     Relic::InitializeDictionary();
-    RelicKinds::Register(Type::NAZAR, {});
-    EXPECT_TRUE(RelicKinds::IsMarker(Type::NAZAR));
+    RelicKinds::Registry().SetProbe(Type::NAZAR, nullptr);
+    EXPECT_FALSE(RelicKinds::Registry().IsRegistered(Type::NAZAR));
 
     engine::GameObject* bar = engine::GameObject::Create("RelicBar");
     const engine::Ref<Relic> fresh = Relic::CreateRelic(Type::NAZAR, bar, -1);

@@ -36,10 +36,10 @@ protected:
     void SetUp() override {
         StatusLifecycle::SetUp();
         Listening::heard = 0;
-        CharacterBuffDebuff::RegisterKind(T::FEAR, [] { return std::make_unique<Listening>(); });
+        CharacterBuffDebuff::KindRegistry().SetProbe(T::FEAR, [] { return std::make_unique<Listening>(); });
     }
     void TearDown() override {
-        CharacterBuffDebuff::RegisterKind(T::FEAR, nullptr);
+        CharacterBuffDebuff::KindRegistry().SetProbe(T::FEAR, nullptr);
         StatusLifecycle::TearDown();
     }
     void PostTurnEnd() {
