@@ -158,8 +158,8 @@ void Character::TakeDamage(int damage, Character* character, bool isDirect, bool
         effect->effectType = CardEffect::EffectType::DAMAGE;
         effect->value = std::to_string(thorn->X);
         effect->repeatAmount = 1;
-        EffectQueue::Current().ResolveEffects({effect}, character, nullptr, true, thorn, "Proc", false,
-                                              false);
+        EffectQueue::Current().ResolveEffects({effect}, character, nullptr, true, thorn,
+                                              CharacterBuffDebuff::PROC, false, false);
     }
 }
 
@@ -423,7 +423,7 @@ void Character::UpdateOverheal(int amount) {
 
 const engine::MethodTable& Character::Methods() const {
     static const engine::MethodTable table = engine::MethodTable(engine::Component::Methods())
-                                                 .Add("EndOfOpponentTurn", &Character::EndOfOpponentTurn)
+                                                 .Add(END_OF_OPPONENT_TURN, &Character::EndOfOpponentTurn)
                                                  .Add("UpdateIntention", &Character::UpdateIntention)
                                                  .Add("ApplyExposeEffect", &Character::ApplyExposeEffect)
                                                  .Add("RefillHealth", &Character::RefillHealth)

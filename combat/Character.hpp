@@ -24,6 +24,8 @@ class Character : public engine::Component {
 public:
     static inline int idCounter = 0;
     static constexpr int MAX_ARMOR = 999;
+    // The handler of the enemies' turn end, registered on the bus by name.
+    static constexpr const char* END_OF_OPPONENT_TURN = "EndOfOpponentTurn";
 
     int baseMaxHealth = 0;
     int combatMaxHealthModifier = 0;

@@ -69,9 +69,9 @@ void PlayerManager::OnDestroy() {
 
 void PlayerManager::Initialize() {
     ObserverManager& bus = ObserverManager::GetInstance();
-    bus.AddObserver(ObserverManager::Key(Event::ENDOFENEMYTURN), "EndOfOpponentTurn", &gameObject());
-    bus.AddObserver(ObserverManager::Key(Event::STARTOFCOMBAT), "StartOfCombat", &gameObject());
-    bus.AddObserver(ObserverManager::Key(Event::ENDOFCOMBAT), "EndOfCombat", &gameObject());
+    bus.AddObserver(ObserverManager::Key(Event::ENDOFENEMYTURN), END_OF_OPPONENT_TURN, &gameObject());
+    bus.AddObserver(ObserverManager::Key(Event::STARTOFCOMBAT), START_OF_COMBAT, &gameObject());
+    bus.AddObserver(ObserverManager::Key(Event::ENDOFCOMBAT), END_OF_COMBAT, &gameObject());
 
     const GameData& run = Saves().gameData;
     baseMaxEnergy = run.maxEnergy;
@@ -498,8 +498,8 @@ void PlayerManager::ApplyInterfaceRule(int state) {
 const engine::MethodTable& PlayerManager::Methods() const {
     static const engine::MethodTable table =
         engine::MethodTable(Character::Methods())
-            .Add("StartOfCombat", &PlayerManager::StartOfCombat)
-            .Add("EndOfCombat", &PlayerManager::EndOfCombat)
+            .Add(START_OF_COMBAT, &PlayerManager::StartOfCombat)
+            .Add(END_OF_COMBAT, &PlayerManager::EndOfCombat)
             .Add("OnDeathPressed", &PlayerManager::OnDeathPressed)
             .Add("OnResPressed", &PlayerManager::OnResPressed)
             .Add("OpenSettingsWindow", &PlayerManager::OpenSettingsWindow)

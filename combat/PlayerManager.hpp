@@ -25,6 +25,9 @@ class PlayerManager : public Character {
 public:
     static inline engine::Ref<PlayerManager> instance;
     static constexpr int REVIVAL_REWARD = 0;
+    // The fight's start and end handlers, registered on the bus by name.
+    static constexpr const char* START_OF_COMBAT = "StartOfCombat";
+    static constexpr const char* END_OF_COMBAT = "EndOfCombat";
 
     int baseMaxEnergy = 0;
     int currentEnergy = 0;

@@ -31,8 +31,8 @@ SaveLoadManager& Saves() {
 
 const engine::MethodTable& MasterManager::Methods() const {
     static const engine::MethodTable table = engine::MethodTable(Component::Methods())
-                                                 .Add("LoadRoutine", &MasterManager::LoadRoutine)
-                                                 .Add("UnloadRoutine", &MasterManager::UnloadRoutine);
+                                                 .Add(LOAD_ROUTINE, &MasterManager::LoadRoutine)
+                                                 .Add(UNLOAD_ROUTINE, &MasterManager::UnloadRoutine);
     return table;
 }
 
@@ -72,11 +72,11 @@ void MasterManager::Update() {
     if (!sceneUnloadQueue.empty()) {
         std::string name = std::move(sceneUnloadQueue.front());
         sceneUnloadQueue.pop_front();
-        StartRoutine(UnloadRoutine(std::move(name)), "UnloadRoutine");
+        StartRoutine(UnloadRoutine(std::move(name)), UNLOAD_ROUTINE);
     } else if (!sceneLoadQueue.empty()) {
         std::string name = std::move(sceneLoadQueue.front());
         sceneLoadQueue.pop_front();
-        StartRoutine(LoadRoutine(std::move(name)), "LoadRoutine");
+        StartRoutine(LoadRoutine(std::move(name)), LOAD_ROUTINE);
     }
 }
 

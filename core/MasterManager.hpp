@@ -35,6 +35,9 @@ public:
     };
 
     static inline engine::Ref<MasterManager> instance;
+    // The scene routines, started and found by these names.
+    static constexpr const char* LOAD_ROUTINE = "LoadRoutine";
+    static constexpr const char* UNLOAD_ROUTINE = "UnloadRoutine";
 
     std::deque<std::string> sceneLoadQueue;
     std::deque<std::string> sceneUnloadQueue;

@@ -136,7 +136,7 @@ void Curse::Update() {
 }
 
 void Curse::QueueOnSelf(const std::vector<std::shared_ptr<CardEffect>>& effects) {
-    EffectQueue::Current().ResolveEffects(effects, nullptr, nullptr, false, this, "Proc", false, false);
+    EffectQueue::Current().ResolveEffects(effects, nullptr, nullptr, false, this, PROC, false, false);
 }
 
 void Curse::ListenTo(const std::string& key, const std::string& methodName) {
@@ -159,7 +159,7 @@ Curse::Kinds& Curse::KindRegistry() {
 
 const engine::MethodTable& Curse::Methods() const {
     static const engine::MethodTable table = engine::MethodTable(Component::Methods())
-                                                 .Add("Proc", &Curse::Proc)
+                                                 .Add(PROC, &Curse::Proc)
                                                  .Add("OnZoomCursePressed", &Curse::OnZoomCursePressed)
                                                  .Add("OnPointerDown", &Curse::OnZoomCursePressed);
     return table;
@@ -184,7 +184,7 @@ std::shared_ptr<CardEffect> SelfStatus(BuffDebuffType status, int value) {
 }  // namespace
 
 void Weary::Start() {
-    ListenTo(ObserverManager::Key(ObserverManager::EventType::STARTOFCOMBAT), "DecreaseToughness");
+    ListenTo(ObserverManager::Key(ObserverManager::EventType::STARTOFCOMBAT), DECREASE_TOUGHNESS);
 }
 
 void Weary::DecreaseToughness() {
@@ -193,12 +193,12 @@ void Weary::DecreaseToughness() {
 
 const engine::MethodTable& Weary::Methods() const {
     static const engine::MethodTable table =
-        engine::MethodTable(Curse::Methods()).Add("DecreaseToughness", &Weary::DecreaseToughness);
+        engine::MethodTable(Curse::Methods()).Add(DECREASE_TOUGHNESS, &Weary::DecreaseToughness);
     return table;
 }
 
 void Stoned::Start() {
-    ListenTo(ObserverManager::Key(ObserverManager::EventType::STARTOFPLAYERTURN), "StartOfTurn");
+    ListenTo(ObserverManager::Key(ObserverManager::EventType::STARTOFPLAYERTURN), START_OF_TURN);
 }
 
 void Stoned::StartOfTurn() {
@@ -213,12 +213,12 @@ void Stoned::StartOfTurn() {
 
 const engine::MethodTable& Stoned::Methods() const {
     static const engine::MethodTable table =
-        engine::MethodTable(Curse::Methods()).Add("StartOfTurn", &Stoned::StartOfTurn);
+        engine::MethodTable(Curse::Methods()).Add(START_OF_TURN, &Stoned::StartOfTurn);
     return table;
 }
 
 void Reality::Start() {
-    ListenTo(ObserverManager::Key(ObserverManager::EventType::STARTOFCOMBAT), "ApplyFeeble");
+    ListenTo(ObserverManager::Key(ObserverManager::EventType::STARTOFCOMBAT), APPLY_FEEBLE);
 }
 
 void Reality::ApplyFeeble() {
@@ -227,7 +227,7 @@ void Reality::ApplyFeeble() {
 
 const engine::MethodTable& Reality::Methods() const {
     static const engine::MethodTable table =
-        engine::MethodTable(Curse::Methods()).Add("ApplyFeeble", &Reality::ApplyFeeble);
+        engine::MethodTable(Curse::Methods()).Add(APPLY_FEEBLE, &Reality::ApplyFeeble);
     return table;
 }
 

@@ -31,6 +31,8 @@ class Curse : public engine::Component {
 public:
     using Type = CurseType;
     using Kinds = KindTable<CurseType, Curse>;
+    // The method the effect queue calls back once a curse's record resolves.
+    static constexpr const char* PROC = "Proc";
     static constexpr std::string_view folder = "Curses";
 
     int X = 0;
@@ -78,6 +80,7 @@ class Stingy final : public Curse {
 class Weary final : public Curse {
     ENGINE_COMPONENT(Weary)
 public:
+    static constexpr const char* DECREASE_TOUGHNESS = "DecreaseToughness";
     void Start() override;
     void DecreaseToughness();
     const engine::MethodTable& Methods() const override;
@@ -92,6 +95,7 @@ class Stoned final : public Curse {
     ENGINE_COMPONENT(Stoned)
 public:
     static constexpr int DAMAGE = 2;
+    static constexpr const char* START_OF_TURN = "StartOfTurn";
     void Start() override;
     void StartOfTurn();
     const engine::MethodTable& Methods() const override;
@@ -101,6 +105,7 @@ public:
 class Reality final : public Curse {
     ENGINE_COMPONENT(Reality)
 public:
+    static constexpr const char* APPLY_FEEBLE = "ApplyFeeble";
     void Start() override;
     void ApplyFeeble();
     const engine::MethodTable& Methods() const override;

@@ -282,7 +282,7 @@ void Relic::Update() {
 
 const engine::MethodTable& Relic::Methods() const {
     static const engine::MethodTable table = engine::MethodTable(Component::Methods())
-                                                 .Add("Proc", &Relic::Proc)
+                                                 .Add(PROC, &Relic::Proc)
                                                  .Add("Initialize", &Relic::Initialize)
                                                  .Add("StartBlink", &Relic::StartBlink)
                                                  .Add("EndBlink", &Relic::EndBlink)

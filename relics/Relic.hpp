@@ -30,6 +30,8 @@ class Relic : public engine::Component {
     ENGINE_COMPONENT(Relic)
 public:
     using Type = RelicType;
+    // The method the effect queue calls back once a relic's record resolves.
+    static constexpr const char* PROC = "Proc";
     // EVENT is never drawn: such relics come only from the rules that name them.
     enum class DropType { COMMON = 0, UNCOMMON = 1, RARE = 2, BOSS = 3, EVENT = 4 };
 

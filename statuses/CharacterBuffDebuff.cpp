@@ -151,7 +151,7 @@ const engine::MethodTable& CharacterBuffDebuff::Methods() const {
             .Add("RemoveBuffDebuff", &CharacterBuffDebuff::RemoveBuffDebuff)
             .Add("AddAmount", &CharacterBuffDebuff::AddAmount)
             .Add("DecreaseAndRemoveIfZero", &CharacterBuffDebuff::DecreaseAndRemoveIfZero)
-            .Add("Proc", &CharacterBuffDebuff::Proc)
+            .Add(PROC, &CharacterBuffDebuff::Proc)
             .Add("ShowEffect", &CharacterBuffDebuff::ShowEffect)
             .Add("StartBlink", &CharacterBuffDebuff::StartBlink)
             .Add("EndBlink", &CharacterBuffDebuff::EndBlink)

@@ -25,6 +25,8 @@ class CharacterBuffDebuff : public engine::Component {
 public:
     using Type = BuffDebuffType;
     using Kinds = KindTable<BuffDebuffType, CharacterBuffDebuff>;
+    // The method the effect queue calls back once a status's record resolves.
+    static constexpr const char* PROC = "Proc";
 
     int X = 0;
     Type type = Type::BARRIER;
