@@ -3,7 +3,6 @@
 #include <exception>
 #include <memory>
 
-#include "cards/Deck.hpp"
 #include "cards/DeckCatalogue.hpp"
 #include "combat/LivePlayerView.hpp"
 #include "combat/PlayerScene.hpp"
@@ -12,24 +11,20 @@
 #include "core/StandInScreens.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Scene.hpp"
-#include "relics/Curse.hpp"
 #include "relics/LiveRelicCatalogue.hpp"
-#include "relics/Relic.hpp"
-#include "statuses/StatusTemplates.hpp"
+#include "statuses/LiveStatusCatalogue.hpp"
 
 namespace mb {
 namespace {
-// The one place where the subsystems that answer a lower folder's seam are installed, before the
-// base scene starts them. Seams answered by objects of a scene (the fight board, the sound
-// manager, the map, ...) are installed by those objects while they exist.
+// The one place where the answers to the lower folders' seams are installed, before the base
+// scene starts. Each is a view over its subsystem (its statics or its single instance) that
+// answers as absent while that subsystem has nothing live; seams whose subsystem is not built yet
+// keep their do-nothing default.
 void InstallSubsystems() {
     CardCatalogue::Install(std::make_shared<DeckCatalogue>());
     RelicCatalogue::Install(std::make_shared<LiveRelicCatalogue>());
     PlayerView::Install(std::make_shared<LivePlayerView>());
-    Deck::RegisterLocalisation();
-    StatusTemplates::RegisterLocalisation();
-    Relic::RegisterLocalisation();
-    Curse::RegisterLocalisation();
+    StatusCatalogue::Install(std::make_shared<LiveStatusCatalogue>());
 }
 
 // English is every other language's fallback: without it no screen can show a word, so a broken

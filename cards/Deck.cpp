@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "core/FightView.hpp"
-#include "core/LanguageManager.hpp"
 #include "core/SaveLoadManager.hpp"
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
@@ -95,20 +94,18 @@ Deck::CardRef Draw(Filter filter, bool useUpCard, bool isWeighted, bool buildWei
 
 }  // namespace
 
-void Deck::RegisterLocalisation() {
-    LanguageManager::localisableContent.cards = [] {
-        std::vector<NamedTextTarget> targets;
-        for (std::shared_ptr<Card> card : engine::Resources::LoadAll<Card>("Cards")) {
-            std::string key = card->name;
-            targets.push_back(NamedTextTarget{
-                std::move(key),
-                [card = std::move(card)](const std::string& title, const std::string& description) {
-                    card->title = title;
-                    card->description = description;
-                }});
-        }
-        return targets;
-    };
+std::vector<NamedTextTarget> Deck::LocalisableCards() {
+    std::vector<NamedTextTarget> targets;
+    for (std::shared_ptr<Card> card : engine::Resources::LoadAll<Card>("Cards")) {
+        std::string key = card->name;
+        targets.push_back(NamedTextTarget{
+            std::move(key),
+            [card = std::move(card)](const std::string& title, const std::string& description) {
+                card->title = title;
+                card->description = description;
+            }});
+    }
+    return targets;
 }
 
 void Deck::Initialize() {

@@ -12,6 +12,7 @@
 #include "cards/Card.hpp"
 #include "core/RandomManager.hpp"
 #include "core/SaveRecords.hpp"
+#include "core/TextTargets.hpp"
 
 namespace mb {
 
@@ -39,9 +40,8 @@ public:
     static inline std::vector<CardRef> discardPile;
     static inline std::vector<CardRef> classCards;
 
-    // Lets the language loader write titles and descriptions into every card. Once at boot,
-    // before the base scene starts.
-    static void RegisterLocalisation();
+    // Every card definition, for the language to write its title and description into.
+    static std::vector<NamedTextTarget> LocalisableCards();
 
     // Builds the catalogue once; later calls do nothing. Needs the SaveLoadManager, whose
     // LoadOwnedCardsData gives the owned-card records.

@@ -53,4 +53,8 @@ std::optional<std::vector<std::string>> DeckCatalogue::BaseLibraryNames() const 
     return names;
 }
 
+std::vector<NamedTextTarget> DeckCatalogue::LocalisableCards() const {
+    return Deck::LocalisableCards();
+}
+
 }  // namespace mb

@@ -14,6 +14,7 @@ public:
     std::vector<CardSummary> Catalogue() const override;
     std::optional<std::vector<CardData>> OwnedCards() const override;
     std::optional<std::vector<std::string>> BaseLibraryNames() const override;
+    std::vector<NamedTextTarget> LocalisableCards() const override;
 };
 
 }  // namespace mb

@@ -16,6 +16,10 @@ void Achievements::ReportProgress(std::string_view, int) {}
 
 void Achievements::CheckProgress(std::string_view, int) {}
 
+std::vector<TitleTarget> Achievements::LocalisableTitles() const {
+    return {};
+}
+
 Achievements& Achievements::Current() {
     static Achievements absent;
     return current ? *current : absent;

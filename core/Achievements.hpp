@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/SaveRecords.hpp"
+#include "core/TextTargets.hpp"
 
 namespace mb {
 
@@ -31,6 +32,8 @@ public:
     virtual std::optional<std::vector<AchievementSaveData>> Progress() const;
     virtual void ReportProgress(std::string_view event, int amount);
     virtual void CheckProgress(std::string_view event, int amount);
+    // The achievement definitions the language writes their titles into.
+    virtual std::vector<TitleTarget> LocalisableTitles() const;
 
     static Achievements& Current();
     // Null puts the absent achievements back.

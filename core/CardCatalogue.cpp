@@ -26,6 +26,10 @@ std::optional<std::vector<std::string>> CardCatalogue::BaseLibraryNames() const 
     return std::nullopt;
 }
 
+std::vector<NamedTextTarget> CardCatalogue::LocalisableCards() const {
+    return {};
+}
+
 CardCatalogue& CardCatalogue::Current() {
     static CardCatalogue absent;
     return current ? *current : absent;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/SaveRecords.hpp"
+#include "core/TextTargets.hpp"
 
 namespace mb {
 
@@ -40,6 +41,8 @@ public:
     virtual std::optional<std::vector<CardData>> OwnedCards() const;
     // The names of the run deck; nullopt without cards.
     virtual std::optional<std::vector<std::string>> BaseLibraryNames() const;
+    // The cards the language writes their titles and descriptions into.
+    virtual std::vector<NamedTextTarget> LocalisableCards() const;
 
     static CardCatalogue& Current();
     // Null puts the empty catalogue back.

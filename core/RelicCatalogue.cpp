@@ -4,6 +4,14 @@ namespace mb {
 
 void RelicCatalogue::Initialize() {}
 
+std::vector<NamedTextTarget> RelicCatalogue::LocalisableRelics() const {
+    return {};
+}
+
+std::vector<NamedTextTarget> RelicCatalogue::LocalisableCurses() const {
+    return {};
+}
+
 RelicCatalogue& RelicCatalogue::Current() {
     static RelicCatalogue absent;
     return current ? *current : absent;

@@ -14,6 +14,10 @@ std::optional<std::vector<std::string>> RunEvents::AvailableEvents() const {
     return std::nullopt;
 }
 
+std::vector<EventTextTarget> RunEvents::LocalisableEvents() const {
+    return {};
+}
+
 RunEvents& RunEvents::Current() {
     static RunEvents absent;
     return current ? *current : absent;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/TextTargets.hpp"
+
 namespace mb {
 
 class RunEvents {
@@ -22,6 +24,8 @@ public:
     virtual std::vector<std::string> InitializeAvailableLists();
     // EventManager.availableEvents; nullopt without an event manager.
     virtual std::optional<std::vector<std::string>> AvailableEvents() const;
+    // The event definitions the language writes their texts into.
+    virtual std::vector<EventTextTarget> LocalisableEvents() const;
 
     static RunEvents& Current();
     // Null puts the absent event manager back.

@@ -6,7 +6,6 @@
 #include "combat/EffectQueue.hpp"
 #include "combat/PlayerManager.hpp"
 #include "core/ContentReader.hpp"
-#include "core/LanguageManager.hpp"
 #include "core/ObserverManager.hpp"
 #include "core/Sound.hpp"
 #include "engine/Resources.hpp"
@@ -58,23 +57,21 @@ engine::Ref<Curse> Build(const engine::AssetFile& file, Curse::Type expected) {
 
 }  // namespace
 
-void Curse::RegisterLocalisation() {
-    LanguageManager::localisableContent.curses = [] {
-        std::vector<NamedTextTarget> targets;
-        for (const engine::AssetFile& file : engine::Resources::List(folder)) {
-            const auto type = curseTypeNames.FromName(file.name);
-            if (!type) throw engine::ContentError(file.filePath + ": no curse kind is named " + file.name);
-            engine::Ref<Curse> curse(&GetTemplate(*type));
-            targets.push_back(
-                NamedTextTarget{file.name, [curse](const std::string& title, const std::string& text) {
-                                    if (Curse* c = curse.get()) {
-                                        c->name = title;
-                                        c->description = text;
-                                    }
-                                }});
-        }
-        return targets;
-    };
+std::vector<NamedTextTarget> Curse::LocalisableTemplates() {
+    std::vector<NamedTextTarget> targets;
+    for (const engine::AssetFile& file : engine::Resources::List(folder)) {
+        const auto type = curseTypeNames.FromName(file.name);
+        if (!type) throw engine::ContentError(file.filePath + ": no curse kind is named " + file.name);
+        engine::Ref<Curse> curse(&GetTemplate(*type));
+        targets.push_back(
+            NamedTextTarget{file.name, [curse](const std::string& title, const std::string& text) {
+                                if (Curse* c = curse.get()) {
+                                    c->name = title;
+                                    c->description = text;
+                                }
+                            }});
+    }
+    return targets;
 }
 
 Curse& Curse::GetTemplate(Type type) {

@@ -14,6 +14,7 @@
 #include "cards/CardEffect.hpp"
 #include "combat/CurseType.hpp"
 #include "core/KindTable.hpp"
+#include "core/TextTargets.hpp"
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Math.hpp"
@@ -41,8 +42,8 @@ public:
     std::string name;
     std::string description;
 
-    // Lets the language loader write names and descriptions into every template.
-    static void RegisterLocalisation();
+    // Every template, for the language to write its name and description into.
+    static std::vector<NamedTextTarget> LocalisableTemplates();
     // The template at "Curses/" + the member name, built once; a missing or broken file is a
     // content error.
     static Curse& GetTemplate(Type type);

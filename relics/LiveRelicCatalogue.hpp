@@ -1,6 +1,6 @@
 #pragma once
-// LiveRelicCatalogue: the scene flow's start-up step that builds the registry of relic
-// templates (Relic::InitializeDictionary). Installed at boot.
+// LiveRelicCatalogue: the relic family as the scene flow's start-up and the language see it: the
+// registry of relic templates and the relic and curse templates to localise. Installed at boot.
 #include "core/RelicCatalogue.hpp"
 
 namespace mb {
@@ -8,6 +8,8 @@ namespace mb {
 class LiveRelicCatalogue final : public RelicCatalogue {
 public:
     void Initialize() override;
+    std::vector<NamedTextTarget> LocalisableRelics() const override;
+    std::vector<NamedTextTarget> LocalisableCurses() const override;
 };
 
 }  // namespace mb

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "combat/PlayerManager.hpp"
-#include "core/LanguageManager.hpp"
 #include "core/RandomManager.hpp"
 #include "core/SaveLoadManager.hpp"
 #include "core/SaveRecords.hpp"
@@ -45,21 +44,19 @@ bool ClassAllows(const Relic& relic, bool flag) {
 
 }  // namespace
 
-void Relic::RegisterLocalisation() {
-    LanguageManager::localisableContent.relics = [] {
-        std::vector<NamedTextTarget> targets;
-        for (const RelicTemplates::Entry& entry : RelicTemplates::LoadAll()) {
-            engine::Ref<Relic> relic = entry.relic;
-            targets.push_back(NamedTextTarget{std::string(relicTypeNames.MemberName(relic->type)),
-                                              [relic](const std::string& title, const std::string& text) {
-                                                  if (Relic* r = relic.get()) {
-                                                      r->name = title;
-                                                      r->description = text;
-                                                  }
-                                              }});
-        }
-        return targets;
-    };
+std::vector<NamedTextTarget> Relic::LocalisableTemplates() {
+    std::vector<NamedTextTarget> targets;
+    for (const RelicTemplates::Entry& entry : RelicTemplates::LoadAll()) {
+        engine::Ref<Relic> relic = entry.relic;
+        targets.push_back(NamedTextTarget{std::string(relicTypeNames.MemberName(relic->type)),
+                                          [relic](const std::string& title, const std::string& text) {
+                                              if (Relic* r = relic.get()) {
+                                                  r->name = title;
+                                                  r->description = text;
+                                              }
+                                          }});
+    }
+    return targets;
 }
 
 void Relic::InitializeDictionary() {

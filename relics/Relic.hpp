@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "combat/RelicType.hpp"
+#include "core/TextTargets.hpp"
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Json.hpp"
@@ -56,8 +57,8 @@ public:
     bool warrior = false;
     bool paladin = false;
 
-    // Lets the language loader write names and descriptions into every template.
-    static void RegisterLocalisation();
+    // Every template, for the language to write its name and description into.
+    static std::vector<NamedTextTarget> LocalisableTemplates();
     static void InitializeDictionary();
     static void InitializeAvailableRelicLists();
     static void RelicGained(Type relicType);

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "core/ContentReader.hpp"
-#include "core/LanguageManager.hpp"
 #include "engine/Resources.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -129,21 +128,19 @@ void StatusTemplates::Clear() {
         slot = nullptr;
 }
 
-void StatusTemplates::RegisterLocalisation() {
-    LanguageManager::localisableContent.buffDebuffs = [] {
-        std::vector<StatusTextTarget> targets;
-        for (const engine::GameObject* tmpl : LoadAll()) {
-            CharacterBuffDebuff* status = tmpl->GetComponent<CharacterBuffDebuff>();
-            engine::Ref<CharacterBuffDebuff> target(status);
-            targets.push_back({std::string(buffDebuffTypeNames.MemberName(status->type)), status->isDebuff,
-                               [target](const std::string& name, const std::string& description) {
-                                   if (!target) return;
-                                   target->name = name;
-                                   target->description = description;
-                               }});
-        }
-        return targets;
-    };
+std::vector<StatusTextTarget> StatusTemplates::LocalisableTemplates() {
+    std::vector<StatusTextTarget> targets;
+    for (const engine::GameObject* tmpl : LoadAll()) {
+        CharacterBuffDebuff* status = tmpl->GetComponent<CharacterBuffDebuff>();
+        engine::Ref<CharacterBuffDebuff> target(status);
+        targets.push_back({std::string(buffDebuffTypeNames.MemberName(status->type)), status->isDebuff,
+                           [target](const std::string& name, const std::string& description) {
+                               if (!target) return;
+                               target->name = name;
+                               target->description = description;
+                           }});
+    }
+    return targets;
 }
 
 }  // namespace mb

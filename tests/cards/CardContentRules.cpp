@@ -522,14 +522,12 @@ private:
 
         LanguageManager& language =
             *engine::GameObject::Create("ContentCheckLanguage")->AddComponent<LanguageManager>();
-        const LocalisableContent slots = LanguageManager::localisableContent;
-        LanguageManager::localisableContent = {};
+        // The fixtures install no content seams, so this language writes into no loaded definition.
         try {
             language.InitializeLanguage("english");
         } catch (const engine::ContentError& e) {
             errors.push_back(e.what());
         }
-        LanguageManager::localisableContent = slots;
         // Status names are keywords of their own once the status templates are localised.
         for (const std::string_view type : buffDebuffTypeNames) {
             const std::string key = Lower(std::string(type));

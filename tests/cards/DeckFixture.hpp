@@ -102,7 +102,6 @@ protected:
         ASSERT_TRUE(engine::Prefs::Open(":memory:"));
         engine::Random::InitState(77);
         ResetSeams();
-        LanguageManager::localisableContent = {};
         ClearDeck();
         StartBareEngine();
         engine::GameObject* managers = engine::GameObject::Create("Managers");
@@ -115,7 +114,6 @@ protected:
     void TearDown() override {
         ClearDeck();
         ResetSeams();
-        LanguageManager::localisableContent = {};
         StopBareEngine();
         engine::Resources::UnloadAll();
         engine::Paths::SetContentDir(MARROWBECK_CONTENT_DIR);

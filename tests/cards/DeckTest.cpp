@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DeckFixture.hpp"
+#include "core/CardCatalogue.hpp"
 #include "core/LanguageManager.hpp"
 #include "engine/Json.hpp"
 #include "engine/Prefs.hpp"
@@ -34,7 +35,6 @@ protected:
         DeckFixture::SetUp();
         content = std::make_unique<test::TempContent>();
         CardCatalogue::Install(std::make_shared<DeckCatalogue>());
-        Deck::RegisterLocalisation();
     }
     void TearDown() override {
         content.reset();
@@ -165,7 +165,7 @@ TEST_F(DeckCatalogueTest, OwnedCardsAreSavedOnlyOnceTheCatalogueExists) {
 }
 
 TEST_F(DeckCatalogueTest, TheLanguageWritesTheTextsIntoEveryLoadedCard) {
-    const std::vector<NamedTextTarget> targets = LanguageManager::localisableContent.cards();
+    const std::vector<NamedTextTarget> targets = CardCatalogue::Current().LocalisableCards();
     ASSERT_EQ(targets.size(), kFixtureClassCards.size() + 2);
     EXPECT_EQ(targets[0].key, "Devotion");
     EXPECT_EQ(targets.back().key, "Pebbles");

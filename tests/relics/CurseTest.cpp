@@ -22,6 +22,7 @@
 #include "engine/Resources.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/ui/Text.hpp"
+#include "relics/LiveRelicCatalogue.hpp"
 
 namespace mb {
 namespace {
@@ -44,7 +45,6 @@ protected:
     }
     void TearDown() override {
         test::ResetSeams();
-        LanguageManager::localisableContent.curses = {};
         test::StopBareEngine();
         engine::Paths::SetContentDir(previousContent);
         engine::Resources::UnloadAll();
@@ -233,8 +233,7 @@ TEST_F(CurseTest, ProcFlashesOnThePlayerAndPressOpensItsZoomPanel) {
 }
 
 TEST_F(CurseTest, LocalisedTextsReachLaterCopies) {
-    Curse::RegisterLocalisation();
-    const auto targets = LanguageManager::localisableContent.curses();
+    const auto targets = LiveRelicCatalogue().LocalisableCurses();
     ASSERT_EQ(targets.size(), 8u);
     for (const NamedTextTarget& target : targets)
         target.write(target.key + " name", target.key + " text");

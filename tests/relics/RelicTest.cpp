@@ -53,7 +53,6 @@ protected:
     }
     void TearDown() override {
         test::ResetSeams();
-        LanguageManager::localisableContent.relics = {};
         Relic::relicDictionary.clear();
         Relic::availableRelics.clear();
         test::StopBareEngine();
@@ -432,11 +431,10 @@ TEST_F(RelicTest, ProcFlashesOnThePlayerAndPressOpensItsZoomPanel) {
 TEST_F(RelicTest, TheInstalledCatalogueBuildsTheRegistryAndTheTemplatesAreLocalised) {
     Relic::relicDictionary.clear();
     RelicCatalogue::Install(std::make_shared<LiveRelicCatalogue>());
-    Relic::RegisterLocalisation();
     RelicCatalogue::Current().Initialize();
     EXPECT_EQ(Relic::relicDictionary.size(), 14u);
 
-    const auto targets = LanguageManager::localisableContent.relics();
+    const auto targets = RelicCatalogue::Current().LocalisableRelics();
     ASSERT_EQ(targets.size(), 14u);
     EXPECT_EQ(targets[0].key, "BANDAID");
     for (const NamedTextTarget& target : targets)

@@ -3,6 +3,7 @@
 #include "Fixtures.hpp"
 #include "core/LanguageManager.hpp"
 #include "engine/Resources.hpp"
+#include "statuses/LiveStatusCatalogue.hpp"
 #include "statuses/Power.hpp"
 
 namespace mb::test {
@@ -62,9 +63,7 @@ TEST_F(StatusTemplatesTest, BrokenFilesNameTheFileAndField) {
 TEST_F(StatusTemplatesTest, LocalisedTextsWrittenIntoATemplateReachItsCopies) {
     engine::Paths::SetContentDir(mb::test::FixturePath("combat/fixtures"));
     StatusTemplates::Clear();
-    StatusTemplates::RegisterLocalisation();
-    const std::vector<StatusTextTarget> targets = LanguageManager::localisableContent.buffDebuffs();
-    LanguageManager::localisableContent.buffDebuffs = nullptr;
+    const std::vector<StatusTextTarget> targets = LiveStatusCatalogue().LocalisableStatuses();
     auto feeble = std::find_if(targets.begin(), targets.end(), [](auto& t) { return t.key == "FEEBLE"; });
     ASSERT_NE(feeble, targets.end());
     EXPECT_TRUE(feeble->isDebuff);

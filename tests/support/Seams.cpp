@@ -12,6 +12,7 @@
 #include "core/RunEvents.hpp"
 #include "core/RunMap.hpp"
 #include "core/Sound.hpp"
+#include "core/StatusCatalogue.hpp"
 
 namespace mb::test {
 
@@ -28,6 +29,7 @@ void ResetSeams() {
     RunEvents::Install(nullptr);
     RunMap::Install(nullptr);
     Sound::Install(nullptr);
+    StatusCatalogue::Install(nullptr);
 }
 
 }  // namespace mb::test
