@@ -44,16 +44,6 @@ void PlaySound(std::string_view sound) {
     Sound::Current().Play(sound);
 }
 
-Relic* PlayerRelic(RelicType type) {
-    const PlayerManager* player = PlayerManager::instance.get();
-    return player ? player->GetRelicFromType(type) : nullptr;
-}
-
-Curse* PlayerCurse(CurseType type) {
-    const PlayerManager* player = PlayerManager::instance.get();
-    return player ? player->GetCurseFromType(type) : nullptr;
-}
-
 // The once-per-run revival needs a run that has not used it and a ready advertisement.
 bool RevivalAvailable() {
     const SaveLoadManager* saves = SaveLoadManager::instance.get();
@@ -179,7 +169,8 @@ void Character::LoseHealth(int damage, Character* character, bool isDirect, bool
     }
     if (isPlayer && isDirect) {
         if (character && character != this) FightView::Current().PlayTakeDamageAnimation();
-        if (Relic* glassShield = PlayerRelic(RelicType::GLASSSHIELD); glassShield && damage <= 5) {
+        if (Relic* glassShield = PlayerManager::HeldRelic(RelicType::GLASSSHIELD);
+            glassShield && damage <= 5) {
             glassShield->Proc();
             damage = 1;
         }
@@ -209,7 +200,7 @@ void Character::SaveFromDeath(float damage) {
         intervention->Proc();
         return;
     }
-    if (Relic* seaStar = PlayerRelic(RelicType::SEASTAR); seaStar && seaStar->X != 0) {
+    if (Relic* seaStar = PlayerManager::HeldRelic(RelicType::SEASTAR); seaStar && seaStar->X != 0) {
         Heal(static_cast<int>(baseMaxHealth * 0.33f));
         if (FightView::Current().IsEnemyTurn()) ApplyBuffDebuff(BuffDebuffType::INVINCIBLE, 1);
         seaStar->Proc();
@@ -226,11 +217,11 @@ void Character::Heal(int healAmount) {
     if (isDead) return;
     PlaySound(Sound::HEAL);
     if (isPlayer) {
-        if (Curse* necrotic = PlayerCurse(CurseType::NECROTIC)) {
+        if (Curse* necrotic = PlayerManager::HeldCurse(CurseType::NECROTIC)) {
             necrotic->Proc();
             healAmount = static_cast<int>(healAmount * 0.75f);
         }
-        if (PlayerRelic(RelicType::HOLYSYMBOL) && currentHealth + healAmount > GetMaxHealth())
+        if (PlayerManager::HeldRelic(RelicType::HOLYSYMBOL) && currentHealth + healAmount > GetMaxHealth())
             GainOverheal(currentHealth + healAmount - GetMaxHealth());
     } else if (PlayerManager* player = PlayerManager::instance.get()) {
         engine::Vec3 at = transform().position();
@@ -312,7 +303,7 @@ void Character::ResetArmor() {
             hoarder->Proc();
             return;
         }
-        if (PlayerRelic(RelicType::POLISHEDARMOR)) {
+        if (PlayerManager::HeldRelic(RelicType::POLISHEDARMOR)) {
             currentArmor /= 2;
             UpdateArmor(currentArmor / 2);
             return;

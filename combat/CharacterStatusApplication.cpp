@@ -32,11 +32,6 @@ bool CountsAsDebuff(bool isDebuffKind, int amount) {
     return isDebuffKind != (amount < 0);
 }
 
-Relic* PlayerRelic(RelicType type) {
-    const PlayerManager* player = PlayerManager::instance.get();
-    return player ? player->GetRelicFromType(type) : nullptr;
-}
-
 bool IsAura(T type) {
     return type >= T::HEALAURA && type <= T::ENERGYAURA;
 }
@@ -70,7 +65,7 @@ void Character::ApplyBuffDebuff(BuffDebuffType buffDebuffType, int amount) {
     if (isPlayer) {
         for (const auto& [immune, relic] :
              {std::pair{T::EXPOSED, RelicType::SPINACH}, std::pair{T::FEEBLE, RelicType::MAGICMUSHROOM}}) {
-            if (Relic* held = type == immune ? PlayerRelic(relic) : nullptr) {
+            if (Relic* held = type == immune ? PlayerManager::HeldRelic(relic) : nullptr) {
                 held->Proc();
                 return;
             }
@@ -94,7 +89,8 @@ void Character::ApplyBuffDebuff(BuffDebuffType buffDebuffType, int amount) {
         }
     }
 
-    Relic* const blackBelt = type == T::FEEBLE && !isPlayer ? PlayerRelic(RelicType::BLACKBELT) : nullptr;
+    Relic* const blackBelt =
+        type == T::FEEBLE && !isPlayer ? PlayerManager::HeldRelic(RelicType::BLACKBELT) : nullptr;
     if (!object) {
         object = AddNewBuffDebuff(type, amount, barrier);
         if (blackBelt) {

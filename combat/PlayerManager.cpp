@@ -129,6 +129,16 @@ Relic* PlayerManager::GetRelicFromType(RelicType type) const {
     return nullptr;
 }
 
+Relic* PlayerManager::HeldRelic(RelicType type) {
+    const PlayerManager* player = instance.get();
+    return player ? player->GetRelicFromType(type) : nullptr;
+}
+
+Curse* PlayerManager::HeldCurse(CurseType type) {
+    const PlayerManager* player = instance.get();
+    return player ? player->GetCurseFromType(type) : nullptr;
+}
+
 Curse* PlayerManager::GetCurseFromType(CurseType type) const {
     for (const engine::Ref<Curse>& curse : curses)
         if (Curse* c = curse.get(); c != nullptr && c->type == type) return c;

@@ -79,6 +79,9 @@ public:
     void GainRelic(RelicType relicType, int X);
     void GainCurse(CurseType curseType, int X);
     Relic* GetRelicFromType(RelicType type) const;
+    // The relic or curse of that kind the player holds; null also while there is no player.
+    static Relic* HeldRelic(RelicType type);
+    static Curse* HeldCurse(CurseType type);
     Curse* GetCurseFromType(CurseType type) const;
     bool HasCurse(CurseType type) const { return GetCurseFromType(type) != nullptr; }
 
