@@ -79,11 +79,11 @@ public:
     void GainRelic(RelicType relicType, int X);
     void GainCurse(CurseType curseType, int X);
     Relic* GetRelicFromType(RelicType type) const;
+    Curse* GetCurseFromType(CurseType type) const;
+    bool HasCurse(CurseType type) const { return GetCurseFromType(type) != nullptr; }
     // The relic or curse of that kind the player holds; null also while there is no player.
     static Relic* HeldRelic(RelicType type);
     static Curse* HeldCurse(CurseType type);
-    Curse* GetCurseFromType(CurseType type) const;
-    bool HasCurse(CurseType type) const { return GetCurseFromType(type) != nullptr; }
 
     bool TryUseEnergy(int energyCost, bool isMulticast);
     void RefillEnergy();

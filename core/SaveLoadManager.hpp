@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/CardCatalogue.hpp"
 #include "core/SaveRecords.hpp"
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
