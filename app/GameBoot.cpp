@@ -1,32 +1,30 @@
 #include "app/GameBoot.hpp"
 
 #include <exception>
+#include <memory>
 
-#include "cards/Deck.hpp"
-#include "combat/PlayerManager.hpp"
+#include "cards/DeckCatalogue.hpp"
+#include "combat/LivePlayerView.hpp"
 #include "combat/PlayerScene.hpp"
 #include "core/BaseScene.hpp"
 #include "core/LanguageManager.hpp"
-#include "core/MasterManager.hpp"
 #include "core/StandInScreens.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Scene.hpp"
-#include "relics/Curse.hpp"
-#include "relics/Relic.hpp"
-#include "statuses/StatusTemplates.hpp"
+#include "relics/LiveRelicCatalogue.hpp"
+#include "statuses/LiveStatusCatalogue.hpp"
 
 namespace mb {
 namespace {
-// Each subsystem plugs into the scene flow and the saves before the base scene starts them.
+// The one place where the answers to the lower folders' seams are installed, before the base
+// scene starts. Each is a view over its subsystem (its statics or its single instance) that
+// answers as absent while that subsystem has nothing live; seams whose subsystem is not built yet
+// keep their do-nothing default.
 void InstallSubsystems() {
-    Deck::InstallHooks();
-    MasterManager::hooks.initializeDeck = &Deck::Initialize;
-    MasterManager::hooks.initializeBaseLibrary = &Deck::InitializeBaseLibrary;
-    MasterManager::hooks.initializeLibrary = &Deck::InitializeLibrary;
-    StatusTemplates::RegisterLocalisation();
-    Relic::InstallHooks();
-    Curse::InstallHooks();
-    PlayerManager::InstallHooks();
+    CardCatalogue::Install(std::make_shared<DeckCatalogue>());
+    RelicCatalogue::Install(std::make_shared<LiveRelicCatalogue>());
+    PlayerView::Install(std::make_shared<LivePlayerView>());
+    StatusCatalogue::Install(std::make_shared<LiveStatusCatalogue>());
 }
 
 // English is every other language's fallback: without it no screen can show a word, so a broken

@@ -3,7 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "cards/ContentReader.hpp"
+#include "core/ContentReader.hpp"
 #include "engine/Resources.hpp"
 
 namespace mb {

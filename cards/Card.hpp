@@ -30,14 +30,14 @@ struct Card {
     };
     enum class BuildGroup { A = 0, B = 1, C = 2, D = 3 };
 
-    static constexpr std::array<std::string_view, 3> classNames = {"WARRIOR", "WARLOCK", "PALADIN"};
-    static constexpr std::array<std::string_view, 4> typeNames = {"ATTACK", "ABILITY", "PASSIVE", "HANDICAP"};
-    static constexpr std::array<std::string_view, 3> rarityNames = {"COMMON", "RARE", "EPIC"};
-    static constexpr std::array<std::string_view, 2> usageNames = {"DIRECT", "TARGETENEMY"};
-    static constexpr std::array<std::string_view, 5> buildNames = {
-        "DESEASE_DEPLETE_AURA", "DEBUFF_POWER_ARCHANGEL", "CRIPPLE_LOSEHP_HOLY", "MULTICAST_ARMOR_PAIN",
-        "NONE"};
-    static constexpr std::array<std::string_view, 4> buildGroupNames = {"A", "B", "C", "D"};
+    static constexpr EnumNames<Class, 3> classNames{"card class", {"WARRIOR", "WARLOCK", "PALADIN"}};
+    static constexpr EnumNames<Type, 4> typeNames{"card type", {"ATTACK", "ABILITY", "PASSIVE", "HANDICAP"}};
+    static constexpr EnumNames<Rarity, 3> rarityNames{"card rarity", {"COMMON", "RARE", "EPIC"}};
+    static constexpr EnumNames<Usage, 2> usageNames{"card usage", {"DIRECT", "TARGETENEMY"}};
+    static constexpr EnumNames<Build, 5> buildNames{"card build",
+                                                    {"DESEASE_DEPLETE_AURA", "DEBUFF_POWER_ARCHANGEL",
+                                                     "CRIPPLE_LOSEHP_HOLY", "MULTICAST_ARMOR_PAIN", "NONE"}};
+    static constexpr EnumNames<BuildGroup, 4> buildGroupNames{"card build group", {"A", "B", "C", "D"}};
 
     Class cardClass = Class::WARRIOR;
     Type type = Type::ATTACK;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "cards/Card.hpp"
-#include "cards/ContentReader.hpp"
 #include "cards/ValueExpression.hpp"
+#include "core/ContentReader.hpp"
 
 namespace mb {
 

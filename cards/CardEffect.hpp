@@ -27,11 +27,12 @@ struct CardEffect {
         DEPLETERANDOM = 7,
         CUSTOM = 8
     };
-    static constexpr std::array<std::string_view, 6> targetTypeNames = {
-        "SELF", "PICKEDTARGET", "AOE", "RANDOM", "NONE", "SAMERANDOM"};
-    static constexpr std::array<std::string_view, 9> effectTypeNames = {
-        "DAMAGE",     "HEAL",       "ARMOR",         "BUFFDEBUFF", "DRAWCARD",
-        "GAINENERGY", "DEPLETEALL", "DEPLETERANDOM", "CUSTOM"};
+    static constexpr EnumNames<TargetType, 6> targetTypeNames{
+        "target type", {"SELF", "PICKEDTARGET", "AOE", "RANDOM", "NONE", "SAMERANDOM"}};
+    static constexpr EnumNames<EffectType, 9> effectTypeNames{
+        "effect type",
+        {"DAMAGE", "HEAL", "ARMOR", "BUFFDEBUFF", "DRAWCARD", "GAINENERGY", "DEPLETEALL", "DEPLETERANDOM",
+         "CUSTOM"}};
 
     TargetType targetType = TargetType::SELF;
     EffectType effectType = EffectType::DAMAGE;

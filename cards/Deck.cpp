@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/LanguageManager.hpp"
+#include "core/FightView.hpp"
 #include "core/SaveLoadManager.hpp"
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
@@ -25,10 +25,6 @@ RandomManager& Streams() {
     RandomManager* streams = RandomManager::instance.get();
     if (streams == nullptr) throw std::logic_error("Deck: random card choices need the RandomManager");
     return *streams;
-}
-
-CardSummary Summary(const Card& card) {
-    return CardSummary{card.name, card.isUnlocked, card.isStartingCard, card.type == Card::Type::HANDICAP};
 }
 
 const Card* Catalogued(const CardData& data) {
@@ -98,47 +94,18 @@ Deck::CardRef Draw(Filter filter, bool useUpCard, bool isWeighted, bool buildWei
 
 }  // namespace
 
-void Deck::InstallHooks() {
-    SaveLoadHooks& saves = SaveLoadManager::hooks;
-    saves.cardDefinitions = [] {
-        std::vector<CardSummary> cards;
-        for (const auto& card : engine::Resources::LoadAll<Card>("Cards"))
-            cards.push_back(Summary(*card));
-        return cards;
-    };
-    saves.catalogueCards = [] {
-        std::vector<CardSummary> cards;
-        for (const CardRef& card : classCards)
-            cards.push_back(Summary(*card));
-        return cards;
-    };
-    saves.ownedCards = []() -> std::optional<std::vector<CardData>> {
-        if (!isInitialized) return std::nullopt;
-        std::vector<CardData> owned;
-        for (const CardDataRef& data : cardDataList)
-            owned.push_back(*data);
-        return owned;
-    };
-    saves.deckCardNames = []() -> std::optional<std::vector<std::string>> {
-        std::vector<std::string> names;
-        for (const CardRef& card : baseLibrary)
-            names.push_back(card->name);
-        return names;
-    };
-
-    LanguageManager::localisableContent.cards = [] {
-        std::vector<NamedTextTarget> targets;
-        for (std::shared_ptr<Card> card : engine::Resources::LoadAll<Card>("Cards")) {
-            std::string key = card->name;
-            targets.push_back(NamedTextTarget{
-                std::move(key),
-                [card = std::move(card)](const std::string& title, const std::string& description) {
-                    card->title = title;
-                    card->description = description;
-                }});
-        }
-        return targets;
-    };
+std::vector<NamedTextTarget> Deck::LocalisableCards() {
+    std::vector<NamedTextTarget> targets;
+    for (std::shared_ptr<Card> card : engine::Resources::LoadAll<Card>("Cards")) {
+        std::string key = card->name;
+        targets.push_back(NamedTextTarget{
+            std::move(key),
+            [card = std::move(card)](const std::string& title, const std::string& description) {
+                card->title = title;
+                card->description = description;
+            }});
+    }
+    return targets;
 }
 
 void Deck::Initialize() {
@@ -258,8 +225,8 @@ int Deck::GetAbilityCardCount() {
 }
 
 RandomManager::RandomType Deck::CardStream() {
-    return fightRunning && fightRunning() ? RandomManager::RandomType::DrawCard
-                                          : RandomManager::RandomType::Loot;
+    return FightView::Current().IsRunning() ? RandomManager::RandomType::DrawCard
+                                            : RandomManager::RandomType::Loot;
 }
 
 Deck::CardRef Deck::GetRandomCommon(bool useUpCard, bool isWeighted, bool buildWeightsOn) {

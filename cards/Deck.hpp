@@ -4,7 +4,6 @@
 // fight, the draw and discard piles; it keeps the offer weights and build counters of the run
 // record and hands out every random card through one chooser. No instance: all static, used on
 // the main thread only. The run record it reads and writes is SaveLoadManager::instance->gameData.
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +12,7 @@
 #include "cards/Card.hpp"
 #include "core/RandomManager.hpp"
 #include "core/SaveRecords.hpp"
+#include "core/TextTargets.hpp"
 
 namespace mb {
 
@@ -40,13 +40,8 @@ public:
     static inline std::vector<CardRef> discardPile;
     static inline std::vector<CardRef> classCards;
 
-    // Whether a fight is running: the turn state machine exists and has not reached
-    // ENDOFCOMBAT. Filled by the turn state machine; empty means no fight.
-    static inline std::function<bool()> fightRunning;
-
-    // Fills the deck's slots of SaveLoadManager::hooks and LanguageManager::localisableContent.
-    // Call once at boot, before the base scene starts.
-    static void InstallHooks();
+    // Every card definition, for the language to write its title and description into.
+    static std::vector<NamedTextTarget> LocalisableCards();
 
     // Builds the catalogue once; later calls do nothing. Needs the SaveLoadManager, whose
     // LoadOwnedCardsData gives the owned-card records.
@@ -64,7 +59,8 @@ public:
     static void DiscardCard(const CardRef& card);
     static int GetAbilityCardCount();
 
-    // The stream of every random card choice: DrawCard while a fight is running, else Loot.
+    // The stream of every random card choice: DrawCard while a fight is running (FightView), else
+    // Loot.
     static RandomManager::RandomType CardStream();
 
     // Each returns the shared catalogue card, or nullptr for an empty pool.

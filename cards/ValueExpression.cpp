@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "cards/BuffDebuffType.hpp"
+#include "core/FightView.hpp"
+#include "core/PlayerView.hpp"
+
 namespace mb {
 namespace {
 
@@ -27,13 +31,16 @@ int Divide(int a, int b) {
     return Wrap(static_cast<std::int64_t>(a) / b);
 }
 
-int Read(const std::function<int()>& source) {
-    return source ? source() : 0;
+const FightView& Fight() {
+    return FightView::Current();
+}
+
+const PlayerView& Player() {
+    return PlayerView::Current();
 }
 
 int Stacks(BuffDebuffType type) {
-    const auto& source = ValueExpression::context.playerStatusStacks;
-    return source ? source(type) : 0;
+    return Player().StatusStacks(type);
 }
 
 // An optional sign, then decimal digits only, within the int range.
@@ -63,41 +70,33 @@ struct Placeholder {
 };
 
 const std::array<Placeholder, 21>& Placeholders() {
-    using Ctx = ValueContext;
-    static const auto read = [](std::function<int()> Ctx::*member) {
-        return Read(ValueExpression::context.*member);
-    };
     static const std::array<Placeholder, 21> table = {{
         {"{HAND}",
          [](bool isHavoc) {
-             const int hand = read(&Ctx::handSize);
+             const int hand = Fight().HandSize();
              return isHavoc && hand < 1 ? 1 : hand;
          }},
-        {"{POWER}", [](bool) { return read(&Ctx::playerPower); }},
-        {"{ARMOR}", [](bool) { return read(&Ctx::playerArmor); }},
-        {"{TURN}", [](bool) { return read(&Ctx::turnCount); }},
-        {"{DEBUFF}", [](bool) { return read(&Ctx::playerDebuffCount); }},
-        {"{PLAYERHP}", [](bool) { return read(&Ctx::playerHealth); }},
-        {"{LIVING}", [](bool) { return Multiply(2, read(&Ctx::livingArmorUsage)); }},
-        {"{BLOCKED}", [](bool) { return read(&Ctx::fullyBlockedAttackCount); }},
-        {"{DEPLETED}", [](bool) { return read(&Ctx::depleteCount); }},
-        {"{ENEMYCOUNT}", [](bool) { return read(&Ctx::enemyCount); }},
-        {"{UNIQUEDEBUFFS}", [](bool) { return read(&Ctx::totalUniqueDebuffs); }},
-        {"{MULTICAST}", [](bool) { return read(&Ctx::numberOfMulticasts); }},
+        {"{POWER}", [](bool) { return Player().Power(); }},
+        {"{ARMOR}", [](bool) { return Player().Armor(); }},
+        {"{TURN}", [](bool) { return Fight().TurnCount(); }},
+        {"{DEBUFF}", [](bool) { return Player().DebuffCount(); }},
+        {"{PLAYERHP}", [](bool) { return Player().Health(); }},
+        {"{LIVING}", [](bool) { return Multiply(2, Fight().LivingArmorUsage()); }},
+        {"{BLOCKED}", [](bool) { return Player().FullyBlockedAttackCount(); }},
+        {"{DEPLETED}", [](bool) { return Fight().DepleteCount(); }},
+        {"{ENEMYCOUNT}", [](bool) { return Fight().EnemyCount(); }},
+        {"{UNIQUEDEBUFFS}", [](bool) { return Fight().TotalUniqueDebuffs(); }},
+        {"{MULTICAST}", [](bool) { return Fight().NumberOfMulticasts(); }},
         // A card widget outside a fight shows 0, not the player's maximum.
-        {"{PLAYERMAXHP}",
-         [](bool) {
-             const auto& board = ValueExpression::context.boardExists;
-             return board && board() ? read(&Ctx::playerMaxHealth) : 0;
-         }},
+        {"{PLAYERMAXHP}", [](bool) { return Fight().Exists() ? Player().MaxHealth() : 0; }},
         {"{HOLYPOWER}", [](bool) { return Stacks(BuffDebuffType::HOLYPOWER); }},
         {"{OVERHEAL}", [](bool) { return Stacks(BuffDebuffType::OVERHEAL); }},
         {"{PAIN}", [](bool) { return Stacks(BuffDebuffType::PAIN); }},
-        {"{MISSINGHP}", [](bool) { return Subtract(read(&Ctx::playerMaxHealth), read(&Ctx::playerHealth)); }},
+        {"{MISSINGHP}", [](bool) { return Subtract(Player().MaxHealth(), Player().Health()); }},
         {"{SACRIFICE}", [](bool) { return Stacks(BuffDebuffType::SACRIFICE); }},
         {"{ARCHANGEL}", [](bool) { return Stacks(BuffDebuffType::ARCHANGELSBLESSING); }},
-        {"{ALLAURAS}", [](bool) { return read(&Ctx::auraStacks); }},
-        {"{UNIQUEAURAS}", [](bool) { return read(&Ctx::uniqueAuraCount); }},
+        {"{ALLAURAS}", [](bool) { return Player().AuraStacks(); }},
+        {"{UNIQUEAURAS}", [](bool) { return Player().UniqueAuraCount(); }},
     }};
     return table;
 }

@@ -4,10 +4,21 @@
 #include <cctype>
 
 #include "combat/EffectQueue.hpp"
+#include "combat/PlayerManager.hpp"
+#include "core/Achievements.hpp"
+#include "core/AdManager.hpp"
+#include "core/FightView.hpp"
 #include "core/ObserverManager.hpp"
+#include "core/SaveLoadManager.hpp"
+#include "core/Sound.hpp"
 #include "engine/Input.hpp"
 #include "engine/Time.hpp"
+#include "relics/Curse.hpp"
+#include "relics/Relic.hpp"
+#include "statuses/CharacterBuffDebuff.hpp"
+#include "statuses/Power.hpp"
 #include "statuses/StatusTemplates.hpp"
+#include "statuses/Toughness.hpp"
 
 namespace mb {
 
@@ -29,6 +40,17 @@ constexpr BuffDebuffType kAuras[] = {BuffDebuffType::HEALAURA,   BuffDebuffType:
                                      BuffDebuffType::WISDOMAURA, BuffDebuffType::MIGHTAURA,
                                      BuffDebuffType::HOLYAURA,   BuffDebuffType::ENERGYAURA};
 
+void PlaySound(std::string_view sound) {
+    Sound::Current().Play(sound);
+}
+
+// The once-per-run revival needs a run that has not used it and a ready advertisement.
+bool RevivalAvailable() {
+    const SaveLoadManager* saves = SaveLoadManager::instance.get();
+    const AdManager* ads = AdManager::instance.get();
+    return !(saves && saves->gameData.isResurrected) && ads && ads->IsRewardedReady();
+}
+
 int Rounded(float value) {
     return static_cast<int>(value + 0.5f);
 }
@@ -42,7 +64,8 @@ Kind* MakeCounter(engine::GameObject& owner, BuffDebuffType type) {
         if (Kind* kind = copy->GetComponent<Kind>()) return kind;
         engine::Destroy(copy);
     }
-    engine::GameObject* object = engine::GameObject::Create(std::string(BuffDebuffTypeName(type)), &owner);
+    engine::GameObject* object =
+        engine::GameObject::Create(std::string(buffDebuffTypeNames.MemberName(type)), &owner);
     return object->AddComponent<Kind>();
 }
 
@@ -84,15 +107,13 @@ int Character::GetMaxHealth() const {
 }
 
 int Character::CalculateDamageTaken(int damage, Character* character, bool isDirect) {
-    const float bonus = character && !character->isPlayer && hooks.additionalDamage
-                            ? hooks.additionalDamage(*character)
-                            : 0.0f;
+    const float bonus = character && !character->isPlayer ? character->AdditionalDamage() : 0.0f;
     damage += Rounded(bonus);
     if (isDirect && Holds(BuffDebuffType::EXPOSED)) damage = static_cast<int>(damage * 1.5f);
     if (character && !character->isPlayer) {
         if (const CharacterBuffDebuff* crippled =
                 character->GetBuffDebuffFromType(BuffDebuffType::CRIPPLED)) {
-            const int repeats = hooks.nextAttackRepeatAmount ? hooks.nextAttackRepeatAmount(*character) : 1;
+            const int repeats = character->NextAttackRepeatAmount();
             damage -= repeats <= 1 ? crippled->X : Rounded(static_cast<float>(crippled->X) / repeats);
         }
     }
@@ -103,10 +124,10 @@ void Character::TakeDamage(int damage, Character* character, bool isDirect, bool
     if (Holds(BuffDebuffType::INVINCIBLE)) return;
     if (isDirect && !damageCalculated) damage = CalculateDamageTaken(damage, character, true);
     if (isDirect && !isPlayer) {
-        hooks.CheckAchievement("SingleDamageEvent", damage);
-        hooks.ReportAchievement("DamageEvent", damage);
+        Achievements::Current().CheckProgress(Achievements::SINGLE_DAMAGE_EVENT, damage);
+        Achievements::Current().ReportProgress(Achievements::DAMAGE_EVENT, damage);
     }
-    if (isDirect && isPlayer && hooks.BoardExists() && Holds(BuffDebuffType::ENDURE)) {
+    if (isDirect && isPlayer && FightView::Current().Exists() && Holds(BuffDebuffType::ENDURE)) {
         ApplyBuffDebuff(BuffDebuffType::PAIN, damage);
         return;
     }
@@ -114,8 +135,8 @@ void Character::TakeDamage(int damage, Character* character, bool isDirect, bool
     if (currentOverheal >= 1) rest = LoseOverheal(rest);
     if (rest >= 1) {
         LoseHealth(rest, character, isDirect, false);
-    } else if (isPlayer && character != this && hooks.playTakeShieldDamageAnimation) {
-        hooks.playTakeShieldDamageAnimation();
+    } else if (isPlayer && character != this) {
+        FightView::Current().PlayTakeShieldDamageAnimation();
     }
     if (!isDirect) return;
     Post(ObserverManager::Key(Event::DIRECTDAMAGETAKEN, id), rest);
@@ -127,29 +148,30 @@ void Character::TakeDamage(int damage, Character* character, bool isDirect, bool
         effect->effectType = CardEffect::EffectType::DAMAGE;
         effect->value = std::to_string(thorn->X);
         effect->repeatAmount = 1;
-        EffectQueue::Current().ResolveEffects({effect}, character, nullptr, true, thorn, "Proc", false,
-                                              false);
+        EffectQueue::Current().ResolveEffects({effect}, character, nullptr, true, thorn,
+                                              CharacterBuffDebuff::PROC, false, false);
     }
 }
 
 void Character::LoseHealth(int damage, Character* character, bool isDirect, bool isLifeLink) {
     if (isDead) return;
-    hooks.PlaySound("PlayDamageSound");
+    PlaySound(Sound::DAMAGE);
     if (Holds(BuffDebuffType::LIFELINK) && !isLifeLink) {
         std::vector<Character*> linked;
-        for (const engine::Ref<Character>& enemy : hooks.Enemies())
+        for (const engine::Ref<Character>& enemy : FightView::Current().Enemies())
             if (enemy && enemy->Holds(BuffDebuffType::LIFELINK)) linked.push_back(enemy.get());
         if (linked.empty()) return;
         const int share = std::max(1, damage / static_cast<int>(linked.size()));
-        Character* player = hooks.Player();
+        Character* player = PlayerManager::instance.get();
         for (Character* enemy : linked)
             enemy->LoseHealth(share, player, isDirect && enemy == this, true);
         return;
     }
     if (isPlayer && isDirect) {
-        if (character && character != this && hooks.playTakeDamageAnimation) hooks.playTakeDamageAnimation();
-        if (hooks.HasRelic("GLASSSHIELD") && damage <= 5) {
-            hooks.ProcRelic("GLASSSHIELD");
+        if (character && character != this) FightView::Current().PlayTakeDamageAnimation();
+        if (Relic* glassShield = PlayerManager::HeldRelic(RelicType::GLASSSHIELD);
+            glassShield && damage <= 5) {
+            glassShield->Proc();
             damage = 1;
         }
     }
@@ -178,15 +200,14 @@ void Character::SaveFromDeath(float damage) {
         intervention->Proc();
         return;
     }
-    if (const std::optional<int> seaStar = hooks.RelicX("SEASTAR"); seaStar && *seaStar != 0) {
+    if (Relic* seaStar = PlayerManager::HeldRelic(RelicType::SEASTAR); seaStar && seaStar->X != 0) {
         Heal(static_cast<int>(baseMaxHealth * 0.33f));
-        if (hooks.IsEnemyTurn()) ApplyBuffDebuff(BuffDebuffType::INVINCIBLE, 1);
-        hooks.ProcRelic("SEASTAR");
+        if (FightView::Current().IsEnemyTurn()) ApplyBuffDebuff(BuffDebuffType::INVINCIBLE, 1);
+        seaStar->Proc();
         return;
     }
-    const bool resurrected = hooks.isResurrected && hooks.isResurrected();
-    if (!resurrected && hooks.rewardedAdReady && hooks.rewardedAdReady() && hooks.openDeathPopup) {
-        hooks.openDeathPopup(damage);
+    if (RevivalAvailable()) {
+        OfferRevival(damage);
         return;
     }
     Die(damage);
@@ -194,16 +215,19 @@ void Character::SaveFromDeath(float damage) {
 
 void Character::Heal(int healAmount) {
     if (isDead) return;
-    hooks.PlaySound("PlayHealSound");
+    PlaySound(Sound::HEAL);
     if (isPlayer) {
-        if (hooks.HasCurse("NECROTIC")) {
-            hooks.ProcCurse("NECROTIC");
+        if (Curse* necrotic = PlayerManager::HeldCurse(CurseType::NECROTIC)) {
+            necrotic->Proc();
             healAmount = static_cast<int>(healAmount * 0.75f);
         }
-        if (hooks.HasRelic("HOLYSYMBOL") && currentHealth + healAmount > GetMaxHealth())
+        if (PlayerManager::HeldRelic(RelicType::HOLYSYMBOL) && currentHealth + healAmount > GetMaxHealth())
             GainOverheal(currentHealth + healAmount - GetMaxHealth());
-    } else if (hooks.showHealEffect) {
-        hooks.showHealEffect(*this, healAmount);
+    } else if (PlayerManager* player = PlayerManager::instance.get()) {
+        engine::Vec3 at = transform().position();
+        at.x += floatingTextOffset.x;
+        at.y += floatingTextOffset.y;
+        player->ShowFloatingStatusText("+" + std::to_string(healAmount), true, at);
     }
     // Never downward: after a loss of maximum health the current health may sit above it.
     currentHealth = std::max(currentHealth, std::min(GetMaxHealth(), currentHealth + healAmount));
@@ -213,14 +237,14 @@ void Character::Heal(int healAmount) {
 
 void Character::GainArmor(int amount) {
     currentArmor += amount;
-    if (isPlayer && hooks.addTotalArmorUsed) hooks.addTotalArmorUsed(amount);
+    if (isPlayer) FightView::Current().AddTotalArmorUsed(amount);
     if (currentArmor >= 1000) currentArmor = MAX_ARMOR;
-    hooks.PlaySound("PlayArmorGainSound");
-    if (armorImage && hooks.startProcEffect)
-        hooks.startProcEffect(armorImage->sprite, armorImage->transform().position(),
-                              &armorImage->gameObject());
+    PlaySound(Sound::ARMOR_GAIN);
+    if (PlayerManager* player = PlayerManager::instance.get(); armorImage && player)
+        player->StartProcEffect(armorImage->sprite, armorImage->transform().position(),
+                                &armorImage->gameObject());
     if (isPlayer) {
-        hooks.ReportAchievement("ArmorEvent", amount);
+        Achievements::Current().ReportProgress(Achievements::ARMOR_EVENT, amount);
         Post(ObserverManager::Key(Event::ONARMORGAINED), amount);
     }
     UpdateArmor(amount);
@@ -235,7 +259,7 @@ int Character::LoseArmor(int amount) {
         return excess;
     }
     ++fullyBlockedAttackCount;
-    hooks.PlaySound("PlayArmorDamageSound");
+    PlaySound(Sound::ARMOR_DAMAGE);
     UpdateArmor(amount);
     return 0;
 }
@@ -244,7 +268,7 @@ void Character::GainOverheal(int amount) {
     currentOverheal += amount;
     ApplyBuffDebuff(BuffDebuffType::OVERHEAL, amount);
     if (currentOverheal >= 1000) currentOverheal = MAX_ARMOR;
-    hooks.PlaySound("PlayOverhealGainSound");
+    PlaySound(Sound::OVERHEAL_GAIN);
     if (isPlayer) Post(ObserverManager::Key(Event::ONOVERHEALGAINED), amount);
     UpdateOverheal(amount);
 }
@@ -253,7 +277,7 @@ int Character::LoseOverheal(int amount) {
     // A hit that armor took whole takes no overheal; refreshing with 0 would read as "overheal
     // gone" and strip the OVERHEAL status while the overheal still absorbs.
     if (amount == 0) {
-        hooks.PlaySound("PlayOverhealDamageSound");
+        PlaySound(Sound::OVERHEAL_DAMAGE);
         return 0;
     }
     currentOverheal -= amount;
@@ -263,7 +287,7 @@ int Character::LoseOverheal(int amount) {
         UpdateOverheal(0);
         return excess;
     }
-    hooks.PlaySound("PlayOverhealDamageSound");
+    PlaySound(Sound::OVERHEAL_DAMAGE);
     UpdateOverheal(amount);
     return 0;
 }
@@ -279,7 +303,7 @@ void Character::ResetArmor() {
             hoarder->Proc();
             return;
         }
-        if (hooks.HasRelic("POLISHEDARMOR")) {
+        if (PlayerManager::HeldRelic(RelicType::POLISHEDARMOR)) {
             currentArmor /= 2;
             UpdateArmor(currentArmor / 2);
             return;
@@ -331,7 +355,7 @@ int Character::GetTotalDebuffCount() const {
 }
 
 void Character::OnHover(bool showOutline) {
-    if (hooks.hoverCharacter) hooks.hoverCharacter(*this);
+    FightView::Current().HoverCharacter(*this);
     if (showOutline) isGlowing = true;
 }
 
@@ -390,7 +414,7 @@ void Character::UpdateOverheal(int amount) {
 
 const engine::MethodTable& Character::Methods() const {
     static const engine::MethodTable table = engine::MethodTable(engine::Component::Methods())
-                                                 .Add("EndOfOpponentTurn", &Character::EndOfOpponentTurn)
+                                                 .Add(END_OF_OPPONENT_TURN, &Character::EndOfOpponentTurn)
                                                  .Add("UpdateIntention", &Character::UpdateIntention)
                                                  .Add("ApplyExposeEffect", &Character::ApplyExposeEffect)
                                                  .Add("RefillHealth", &Character::RefillHealth)

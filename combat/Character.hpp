@@ -7,24 +7,25 @@
 #include <vector>
 
 #include "cards/BuffDebuffType.hpp"
-#include "combat/CombatantHooks.hpp"
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Math.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "statuses/CharacterBuffDebuff.hpp"
-#include "statuses/Power.hpp"
-#include "statuses/Toughness.hpp"
 
 namespace mb {
+
+class CharacterBuffDebuff;
+class Power;
+class Toughness;
 
 class Character : public engine::Component {
     ENGINE_COMPONENT(Character)
 public:
-    static inline CombatantHooks hooks;
     static inline int idCounter = 0;
     static constexpr int MAX_ARMOR = 999;
+    // The handler of the enemies' turn end, registered on the bus by name.
+    static constexpr const char* END_OF_OPPONENT_TURN = "EndOfOpponentTurn";
 
     int baseMaxHealth = 0;
     int combatMaxHealthModifier = 0;
@@ -65,6 +66,13 @@ public:
     virtual void LoseMaxHealth() {}
     virtual void Die(float /*damage*/) {}
     virtual void UpdateIntention() {}
+    // An attacking enemy's part in the damage pipeline: its difficulty bonus, the repeat count of
+    // the first effect of its next attack (1 without one), whether it has a next attack.
+    virtual float AdditionalDamage() const { return 0; }
+    virtual int NextAttackRepeatAmount() const { return 1; }
+    virtual bool HasNextAttack() const { return false; }
+    // The player's once-per-run revival offer at 0 health; a combatant without one dies.
+    virtual void OfferRevival(float damage) { Die(damage); }
 
     const engine::MethodTable& Methods() const override;
 

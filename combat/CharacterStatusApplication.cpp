@@ -3,9 +3,17 @@
 #include <algorithm>
 
 #include "combat/Character.hpp"
+#include "combat/PlayerManager.hpp"
+#include "core/Achievements.hpp"
+#include "core/FightView.hpp"
 #include "core/LanguageManager.hpp"
 #include "core/ObserverManager.hpp"
+#include "core/Sound.hpp"
+#include "relics/Relic.hpp"
+#include "statuses/CharacterBuffDebuff.hpp"
+#include "statuses/Power.hpp"
 #include "statuses/StatusTemplates.hpp"
+#include "statuses/Toughness.hpp"
 
 namespace mb {
 
@@ -29,12 +37,12 @@ bool IsAura(T type) {
 }
 
 bool PlayerHoldsCatalyst() {
-    const Character* player = Character::hooks.Player();
+    const Character* player = PlayerManager::instance.get();
     return player && player->GetBuffDebuffFromType(T::CATALYST);
 }
 
 void PlayApplySound(bool countsAsDebuff) {
-    Character::hooks.PlaySound(countsAsDebuff ? "PlayDebuffSound" : "PlayBuffSound");
+    Sound::Current().Play(countsAsDebuff ? Sound::DEBUFF : Sound::BUFF);
 }
 
 // The keyword texts of the two counters, when a language is loaded.
@@ -51,13 +59,14 @@ void RefreshCounterTexts(CharacterBuffDebuff& counter, std::string_view keyword)
 
 void Character::ApplyBuffDebuff(BuffDebuffType buffDebuffType, int amount) {
     const T type = buffDebuffType;
-    if (type == T::SACRIFICE && hooks.BoardExists() && hooks.isBalanced && hooks.isBalanced()) amount *= 2;
+    const FightView& fight = FightView::Current();
+    if (type == T::SACRIFICE && fight.Exists() && fight.IsBalanced()) amount *= 2;
     if (isDead) return;
     if (isPlayer) {
         for (const auto& [immune, relic] :
-             {std::pair{T::EXPOSED, "SPINACH"}, std::pair{T::FEEBLE, "MAGICMUSHROOM"}}) {
-            if (type == immune && hooks.HasRelic(relic)) {
-                hooks.ProcRelic(relic);
+             {std::pair{T::EXPOSED, RelicType::SPINACH}, std::pair{T::FEEBLE, RelicType::MAGICMUSHROOM}}) {
+            if (Relic* held = type == immune ? PlayerManager::HeldRelic(relic) : nullptr) {
+                held->Proc();
                 return;
             }
         }
@@ -66,7 +75,8 @@ void Character::ApplyBuffDebuff(BuffDebuffType buffDebuffType, int amount) {
     CharacterBuffDebuff* object = nullptr;
     CharacterBuffDebuff* barrier = nullptr;
     if (type == T::POWER) {
-        if (amount >= 1 && isPlayer) hooks.ReportAchievement("PowerEvent", amount);
+        if (amount >= 1 && isPlayer)
+            Achievements::Current().ReportProgress(Achievements::POWER_EVENT, amount);
         object = power.get();
     } else if (type == T::TOUGHNESS && toughness) {
         object = toughness.get();
@@ -79,12 +89,13 @@ void Character::ApplyBuffDebuff(BuffDebuffType buffDebuffType, int amount) {
         }
     }
 
-    const bool blackBelt = type == T::FEEBLE && !isPlayer && hooks.HasRelic("BLACKBELT");
+    Relic* const blackBelt =
+        type == T::FEEBLE && !isPlayer ? PlayerManager::HeldRelic(RelicType::BLACKBELT) : nullptr;
     if (!object) {
         object = AddNewBuffDebuff(type, amount, barrier);
         if (blackBelt) {
             ApplyBuffDebuff(T::EXPOSED, 1);
-            hooks.ProcRelic("BLACKBELT");
+            blackBelt->Proc();
         }
     } else if (const bool debuff = CountsAsDebuff(object->isDebuff, amount); debuff && barrier) {
         barrier->ShowEffect();
@@ -92,7 +103,7 @@ void Character::ApplyBuffDebuff(BuffDebuffType buffDebuffType, int amount) {
     } else {
         if (blackBelt) {
             ApplyBuffDebuff(T::EXPOSED, 1);
-            hooks.ProcRelic("BLACKBELT");
+            blackBelt->Proc();
         }
         if (debuff && !isPlayer && PlayerHoldsCatalyst()) amount += 1;
         object->AddAmount(amount);
@@ -184,7 +195,7 @@ void Character::RemoveBuffDebuff(CharacterBuffDebuff* buffDebuff) {
     std::erase_if(buffDebuffs,
                   [buffDebuff](const engine::Ref<CharacterBuffDebuff>& s) { return s.get() == buffDebuff; });
     if (!isPlayer) Post(ObserverManager::Key(Event::ONBUFFDEBUFFUPDATED), 0);
-    if (isPlayer && type == T::EXPOSED && hooks.IsPlayerTurn()) RefreshEnemyIntentions();
+    if (isPlayer && type == T::EXPOSED && FightView::Current().IsPlayerTurn()) RefreshEnemyIntentions();
     engine::Destroy(&buffDebuff->gameObject());
 }
 
@@ -216,13 +227,14 @@ void Character::RemoveAllDebuffs() {
 }
 
 void Character::PostUpdateEvents(const CharacterBuffDebuff& status) {
-    Post(ObserverManager::Key(Event::ONBUFFDEBUFFUPDATED, id, BuffDebuffTypeName(status.type)), status.X);
+    Post(ObserverManager::Key(Event::ONBUFFDEBUFFUPDATED, id, buffDebuffTypeNames.MemberName(status.type)),
+         status.X);
     if (!isPlayer) Post(ObserverManager::Key(Event::ONBUFFDEBUFFUPDATED), status.X);
 }
 
 void Character::RefreshEnemyIntentions() const {
-    for (const engine::Ref<Character>& enemy : hooks.Enemies())
-        if (enemy && hooks.hasNextAttack && hooks.hasNextAttack(*enemy)) enemy->UpdateIntention();
+    for (const engine::Ref<Character>& enemy : FightView::Current().Enemies())
+        if (enemy && enemy->HasNextAttack()) enemy->UpdateIntention();
 }
 
 }  // namespace mb

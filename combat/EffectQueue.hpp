@@ -1,7 +1,7 @@
 #pragma once
 // EffectQueue: where combatants, statuses, relics and curses queue their records. The fight
-// board's queue installs itself here while a fight runs; until then (and outside fights) the
-// installed queue is one that drops every record.
+// board answers, through a view over its queue installed at boot (app/GameBoot.cpp); until then,
+// and outside fights, the queue is one that drops every record.
 #include <memory>
 #include <string>
 #include <vector>

@@ -4,20 +4,26 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "cards/ValueExpression.hpp"
 #include "combat/Countdown.hpp"
 #include "core/AdManager.hpp"
+#include "core/FightView.hpp"
 #include "core/LanguageManager.hpp"
 #include "core/MasterManager.hpp"
 #include "core/ObserverManager.hpp"
 #include "core/RandomManager.hpp"
 #include "core/SaveLoadManager.hpp"
+#include "core/Sound.hpp"
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
 #include "engine/Time.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "relics/Curse.hpp"
+#include "relics/Relic.hpp"
+#include "statuses/CharacterBuffDebuff.hpp"
+#include "statuses/Power.hpp"
+#include "statuses/Toughness.hpp"
 
 namespace mb {
 
@@ -35,23 +41,18 @@ SaveLoadManager& Saves() {
     return SaveLoadManager::Get();
 }
 
-constexpr Relic::Type kEnergyRelics[] = {
-    Relic::Type::BIONICARM, Relic::Type::CURSEDCROWN, Relic::Type::CAFFEINEPILLS, Relic::Type::BROKENWAND,
-    Relic::Type::GASOLINE,  Relic::Type::EYEPATCH,    Relic::Type::PURPLEPILL};
+constexpr RelicType kEnergyRelics[] = {
+    RelicType::BIONICARM, RelicType::CURSEDCROWN, RelicType::CAFFEINEPILLS, RelicType::BROKENWAND,
+    RelicType::GASOLINE,  RelicType::EYEPATCH,    RelicType::PURPLEPILL};
 
 constexpr T kAuras[] = {T::HEALAURA, T::AVENGERAURA, T::WISDOMAURA, T::MIGHTAURA, T::HOLYAURA, T::ENERGYAURA};
 
-bool FightRunning() {
-    return PlayerManager::playerHooks.fightRunning && PlayerManager::playerHooks.fightRunning();
-}
-
 void SetHandVisible(bool visible) {
-    if (Character::hooks.BoardExists() && PlayerManager::playerHooks.setHandVisible)
-        PlayerManager::playerHooks.setHandVisible(visible);
+    if (FightView::Current().Exists()) FightView::Current().SetHandVisible(visible);
 }
 
 void ShowEnergy(int energy) {
-    if (PlayerManager::playerHooks.updateEnergyEffect) PlayerManager::playerHooks.updateEnergyEffect(energy);
+    FightView::Current().UpdateEnergyEffect(energy);
 }
 
 }  // namespace
@@ -68,9 +69,9 @@ void PlayerManager::OnDestroy() {
 
 void PlayerManager::Initialize() {
     ObserverManager& bus = ObserverManager::GetInstance();
-    bus.AddObserver(ObserverManager::Key(Event::ENDOFENEMYTURN), "EndOfOpponentTurn", &gameObject());
-    bus.AddObserver(ObserverManager::Key(Event::STARTOFCOMBAT), "StartOfCombat", &gameObject());
-    bus.AddObserver(ObserverManager::Key(Event::ENDOFCOMBAT), "EndOfCombat", &gameObject());
+    bus.AddObserver(ObserverManager::Key(Event::ENDOFENEMYTURN), END_OF_OPPONENT_TURN, &gameObject());
+    bus.AddObserver(ObserverManager::Key(Event::STARTOFCOMBAT), START_OF_COMBAT, &gameObject());
+    bus.AddObserver(ObserverManager::Key(Event::ENDOFCOMBAT), END_OF_COMBAT, &gameObject());
 
     const GameData& run = Saves().gameData;
     baseMaxEnergy = run.maxEnergy;
@@ -83,38 +84,38 @@ void PlayerManager::Initialize() {
     // Curses first, so that a restored NAZAR cannot block the restore of saved curses.
     if (run.curseDataList)
         for (const CurseData& saved : *run.curseDataList)
-            GainCurse(static_cast<Curse::Type>(saved.curseType), saved.X);
+            GainCurse(static_cast<CurseType>(saved.curseType), saved.X);
     std::vector<int> restored;
     if (run.relicDataList)
         for (const RelicData& saved : *run.relicDataList) {
-            GainRelic(static_cast<Relic::Type>(saved.relicType), saved.X);
+            GainRelic(static_cast<RelicType>(saved.relicType), saved.X);
             restored.push_back(saved.relicType);
         }
     const int kept = Saves().playerData.timeCapsuleRelicType;
     if (kept != StoredRelic::NONE && std::find(restored.begin(), restored.end(), kept) == restored.end())
-        GainRelic(static_cast<Relic::Type>(kept), -1);
+        GainRelic(static_cast<RelicType>(kept), -1);
 
     adShowing = false;
     currentHealth = std::min(run.currentHp, GetMaxHealth());
     Character::Initialize(false);
 }
 
-void PlayerManager::GainRelic(Relic::Type relicType, int X) {
+void PlayerManager::GainRelic(RelicType relicType, int X) {
     engine::Ref<Relic> relic = Relic::CreateRelic(relicType, relicContainer.get(), X);
     relics.push_back(relic);
-    hooks.PlaySound("PlayBuffSound");
+    Sound::Current().Play(Sound::BUFF);
     Relic::RelicGained(relicType);
 }
 
-void PlayerManager::GainCurse(Curse::Type curseType, int X) {
-    if (Relic* nazar = GetRelicFromType(Relic::Type::NAZAR); nazar != nullptr && nazar->X >= 1) {
+void PlayerManager::GainCurse(CurseType curseType, int X) {
+    if (Relic* nazar = GetRelicFromType(RelicType::NAZAR); nazar != nullptr && nazar->X >= 1) {
         const int charges = nazar->X;
         nazar->Proc();
         // NAZAR's own kind spends its charge in Proc; a plain one would otherwise block for ever.
         if (nazar->X == charges) --nazar->X;
         return;
     }
-    hooks.PlaySound("PlayDebuffSound");
+    Sound::Current().Play(Sound::DEBUFF);
     if (Curse* held = GetCurseFromType(curseType)) {
         held->Regain(X);
         return;
@@ -122,13 +123,23 @@ void PlayerManager::GainCurse(Curse::Type curseType, int X) {
     curses.push_back(Curse::CreateCurse(curseType, curseContainer.get(), X));
 }
 
-Relic* PlayerManager::GetRelicFromType(Relic::Type type) const {
+Relic* PlayerManager::GetRelicFromType(RelicType type) const {
     for (const engine::Ref<Relic>& relic : relics)
         if (Relic* r = relic.get(); r != nullptr && r->type == type) return r;
     return nullptr;
 }
 
-Curse* PlayerManager::GetCurseFromType(Curse::Type type) const {
+Relic* PlayerManager::HeldRelic(RelicType type) {
+    const PlayerManager* player = instance.get();
+    return player ? player->GetRelicFromType(type) : nullptr;
+}
+
+Curse* PlayerManager::HeldCurse(CurseType type) {
+    const PlayerManager* player = instance.get();
+    return player ? player->GetCurseFromType(type) : nullptr;
+}
+
+Curse* PlayerManager::GetCurseFromType(CurseType type) const {
     for (const engine::Ref<Curse>& curse : curses)
         if (Curse* c = curse.get(); c != nullptr && c->type == type) return c;
     return nullptr;
@@ -149,7 +160,7 @@ bool PlayerManager::TryUseEnergy(int energyCost, bool isMulticast) {
 
 void PlayerManager::RefillEnergy() {
     currentEnergy = GetMaxEnergy();
-    if (hooks.BoardExists()) ShowEnergy(currentEnergy);
+    if (FightView::Current().Exists()) ShowEnergy(currentEnergy);
 }
 
 void PlayerManager::GainEnergy(int amount) {
@@ -159,15 +170,15 @@ void PlayerManager::GainEnergy(int amount) {
 
 int PlayerManager::GetMaxEnergy() const {
     int energy = baseMaxEnergy;
-    for (const Relic::Type type : kEnergyRelics)
+    for (const RelicType type : kEnergyRelics)
         if (GetRelicFromType(type) != nullptr) ++energy;
     return energy;
 }
 
 int PlayerManager::GetMaxHealth() const {
     int m = baseMaxHealth + combatMaxHealthModifier;
-    if (GetRelicFromType(Relic::Type::RAVENSDIADEM) != nullptr) m += 7 * Curse::CurseStacks(curses);
-    if (GetRelicFromType(Relic::Type::CHERRY) != nullptr) m += 8;
+    if (GetRelicFromType(RelicType::RAVENSDIADEM) != nullptr) m += 7 * Curse::CurseStacks(curses);
+    if (GetRelicFromType(RelicType::CHERRY) != nullptr) m += 8;
     if (m == previousMaxHealth) return m;
     // Reading the maximum keeps current health in step; the base reads it as a query.
     auto& self = const_cast<PlayerManager&>(*this);
@@ -273,10 +284,7 @@ void PlayerManager::Die(float damage) {
     currentHealth = 0;
     UpdateHealthText();
     ObserverManager::GetInstance().PostMessage(ObserverManager::Key(Event::ONPLAYERDEATH, id), damage);
-    if (playerHooks.startGameOver)
-        playerHooks.startGameOver();
-    else if (MasterManager* master = MasterManager::instance.get())
-        master->StartGameOver();
+    if (MasterManager* master = MasterManager::instance.get()) master->StartGameOver();
 }
 
 void PlayerManager::OpenDeathPopup(int dmg) {
@@ -303,7 +311,7 @@ void PlayerManager::OnDeathPressed() {
     if (adShowing) return;
     if (engine::CanvasGroup* panel = resurrectionPanel.get()) panel->gameObject().SetActive(false);
     engine::Time::timeScale = 1;
-    if (FightRunning()) ApplyBuffDebuff(T::INVINCIBLE, 1);
+    if (FightView::Current().IsRunning()) ApplyBuffDebuff(T::INVINCIBLE, 1);
     Die(static_cast<float>(deathDamage));
 }
 
@@ -325,7 +333,7 @@ void PlayerManager::RewardedAdResurrectionReward() {
     Saves().gameData.isResurrected = true;
     Heal(static_cast<int>(baseMaxHealth * 0.33f));
     SetHandVisible(true);
-    if (hooks.IsEnemyTurn()) ApplyBuffDebuff(T::INVINCIBLE, 1);
+    if (FightView::Current().IsEnemyTurn()) ApplyBuffDebuff(T::INVINCIBLE, 1);
 }
 
 void PlayerManager::ResPopupClosed() {
@@ -347,7 +355,7 @@ void PlayerManager::CloseSettingsWindow() {
 }
 
 void PlayerManager::PlaySound(int option) {
-    if (playerHooks.playSound) playerHooks.playSound(option);
+    Sound::Current().PlayOption(option);
 }
 
 void PlayerManager::Update() {
@@ -460,7 +468,7 @@ void PlayerManager::ShowZoomed(const engine::Image* icon, const std::string& nam
         }
     }
     if (engine::GameObject* panel = zoomedRelicPanel.get()) panel->SetActive(true);
-    if (hooks.BoardExists() && playerHooks.hideStatusZoomPanel) playerHooks.hideStatusZoomPanel();
+    if (FightView::Current().Exists()) FightView::Current().HideStatusZoomPanel();
     previousRelic = hoveredRelic;
     previousCurse = hoveredCurse;
 }
@@ -500,153 +508,11 @@ void PlayerManager::ApplyInterfaceRule(int state) {
     }
 }
 
-void PlayerManager::InstallHooks() {
-    const auto player = [] { return PlayerManager::instance.get(); };
-    const auto relicX = [player](std::string_view name) -> std::optional<int> {
-        const PlayerManager* p = player();
-        const std::optional<Relic::Type> type = Relic::TypeFromName(name);
-        if (p == nullptr || !type) return std::nullopt;
-        if (const Relic* relic = p->GetRelicFromType(*type)) return relic->X;
-        return std::nullopt;
-    };
-    const auto curseX = [player](std::string_view name) -> std::optional<int> {
-        const PlayerManager* p = player();
-        const std::optional<Curse::Type> type = Curse::TypeFromName(name);
-        if (p == nullptr || !type) return std::nullopt;
-        if (const Curse* curse = p->GetCurseFromType(*type)) return curse->X;
-        return std::nullopt;
-    };
-
-    CombatantHooks& h = Character::hooks;
-    h.player = [player]() -> Character* { return player(); };
-    h.relicX = relicX;
-    h.procRelic = [player](std::string_view name) {
-        const PlayerManager* p = player();
-        if (const std::optional<Relic::Type> type = Relic::TypeFromName(name); p != nullptr && type)
-            if (Relic* relic = p->GetRelicFromType(*type)) relic->Proc();
-    };
-    h.curseX = curseX;
-    h.procCurse = [player](std::string_view name) {
-        const PlayerManager* p = player();
-        if (const std::optional<Curse::Type> type = Curse::TypeFromName(name); p != nullptr && type)
-            if (Curse* curse = p->GetCurseFromType(*type)) curse->Proc();
-    };
-    h.isResurrected = [] {
-        const SaveLoadManager* saves = SaveLoadManager::instance.get();
-        return saves != nullptr && saves->gameData.isResurrected;
-    };
-    h.rewardedAdReady = [] {
-        const AdManager* ads = AdManager::instance.get();
-        return ads != nullptr && ads->IsRewardedReady();
-    };
-    h.openDeathPopup = [player](float damage) {
-        if (PlayerManager* p = player()) p->OpenDeathPopup(static_cast<int>(damage));
-    };
-    h.startProcEffect = [player](const engine::SpritePtr& sprite, engine::Vec3 position,
-                                 engine::GameObject* parent) -> engine::GameObject* {
-        PlayerManager* p = player();
-        return p ? p->StartProcEffect(sprite, position, parent) : nullptr;
-    };
-    h.showFloatingStatusText = [player](const std::string& text, bool isPositive, engine::Vec3 position) {
-        if (PlayerManager* p = player()) p->ShowFloatingStatusText(text, isPositive, position);
-    };
-
-    h.showHealEffect = [player](Character& enemy, int healAmount) {
-        PlayerManager* p = player();
-        if (p == nullptr) return;
-        engine::Vec3 at = enemy.transform().position();
-        at.x += enemy.floatingTextOffset.x;
-        at.y += enemy.floatingTextOffset.y;
-        p->ShowFloatingStatusText("+" + std::to_string(healAmount), true, at);
-    };
-
-    const auto flash = [player](const engine::SpritePtr& sprite, engine::Vec3 position,
-                                engine::GameObject* parent) {
-        if (PlayerManager* p = player()) p->StartProcEffect(sprite, position, parent);
-    };
-    Relic::hooks.startProcEffect = flash;
-    Relic::hooks.relicPressed = [player](Relic& relic) {
-        if (PlayerManager* p = player()) p->hoveredRelic = engine::Ref<Relic>(&relic);
-    };
-    Curse::hooks.startProcEffect = flash;
-    Curse::hooks.cursePressed = [player](Curse& curse) {
-        if (PlayerManager* p = player()) p->hoveredCurse = engine::Ref<Curse>(&curse);
-    };
-
-    ValueContext& v = ValueExpression::context;
-    const auto read = [player](auto fn) {
-        return [player, fn]() -> int {
-            const PlayerManager* p = player();
-            return p ? fn(*p) : 0;
-        };
-    };
-    v.playerPower = read([](const PlayerManager& p) { return p.power ? p.power->X : 0; });
-    v.playerArmor = read([](const PlayerManager& p) { return p.currentArmor; });
-    v.playerDebuffCount = read([](const PlayerManager& p) {
-        return static_cast<int>(std::count_if(p.buffDebuffs.begin(), p.buffDebuffs.end(),
-                                              [](const auto& s) { return s && s->isDebuff; }));
-    });
-    v.playerHealth = read([](const PlayerManager& p) { return p.currentHealth; });
-    v.playerMaxHealth = read([](const PlayerManager& p) { return p.GetMaxHealth(); });
-    v.fullyBlockedAttackCount = read([](const PlayerManager& p) { return p.fullyBlockedAttackCount; });
-    v.playerStatusStacks = [player](BuffDebuffType type) {
-        const PlayerManager* p = player();
-        const CharacterBuffDebuff* status = p ? p->GetBuffDebuffFromType(type) : nullptr;
-        return status ? status->X : 0;
-    };
-    v.auraStacks = read([](const PlayerManager& p) { return p.GetAuraStacks(); });
-    v.uniqueAuraCount = read([](const PlayerManager& p) { return p.GetUniqueAuraCount(); });
-
-    SaveLoadHooks& s = SaveLoadManager::hooks;
-    s.playerStats = [player] {
-        const PlayerManager* p = player();
-        if (p == nullptr) return LivePlayerStats{};
-        return LivePlayerStats{p->baseMaxEnergy, p->baseMaxHealth, p->currentHealth, p->goldAmount,
-                               p->baseDrawCount};
-    };
-    s.playerRelics = [player] {
-        std::vector<RelicData> out;
-        if (const PlayerManager* p = player())
-            for (const engine::Ref<Relic>& relic : p->relics)
-                if (const Relic* r = relic.get()) out.emplace_back(static_cast<int>(r->type), r->X);
-        return out;
-    };
-    s.setPlayerRelicCounter = [player](size_t index, int X) {
-        if (PlayerManager* p = player(); p != nullptr && index < p->relics.size())
-            if (Relic* r = p->relics[index].get()) r->X = X;
-    };
-    s.playerCurses = [player] {
-        std::vector<CurseData> out;
-        if (const PlayerManager* p = player())
-            for (const engine::Ref<Curse>& curse : p->curses)
-                if (const Curse* c = curse.get()) out.emplace_back(static_cast<int>(c->type), c->X);
-        return out;
-    };
-    s.refillPlayerHealth = [player] {
-        if (PlayerManager* p = player()) p->RefillHealth();
-    };
-
-    SceneFlowHooks& f = MasterManager::hooks;
-    f.playerExists = [player] { return player() != nullptr; };
-    f.playerIsDead = [player] {
-        const PlayerManager* p = player();
-        return p != nullptr && p->isDead;
-    };
-    f.initializePlayer = [player] {
-        if (PlayerManager* p = player()) p->Initialize();
-    };
-    f.applyPlayerInterface = [player](int state) {
-        if (PlayerManager* p = player()) p->ApplyInterfaceRule(state);
-    };
-    f.instanceClearers["PlayerManager"] = [] { PlayerManager::instance = {}; };
-    f.initializeAds = &AdManager::StartUp;
-}
-
 const engine::MethodTable& PlayerManager::Methods() const {
     static const engine::MethodTable table =
         engine::MethodTable(Character::Methods())
-            .Add("StartOfCombat", &PlayerManager::StartOfCombat)
-            .Add("EndOfCombat", &PlayerManager::EndOfCombat)
+            .Add(START_OF_COMBAT, &PlayerManager::StartOfCombat)
+            .Add(END_OF_COMBAT, &PlayerManager::EndOfCombat)
             .Add("OnDeathPressed", &PlayerManager::OnDeathPressed)
             .Add("OnResPressed", &PlayerManager::OnResPressed)
             .Add("OpenSettingsWindow", &PlayerManager::OpenSettingsWindow)

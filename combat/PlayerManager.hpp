@@ -4,44 +4,30 @@
 // gained on the way, energy and draw count, the relic/curse bars with their zoom panel, the gold
 // counter, proc flashes and floating status texts, and the death with its once-per-run revival
 // offer. The single instance is reached through `instance`.
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "cards/Card.hpp"
 #include "combat/Character.hpp"
+#include "combat/CurseType.hpp"
+#include "combat/RelicType.hpp"
 #include "engine/Routine.hpp"
 #include "engine/ui/CanvasGroup.hpp"
-#include "relics/Curse.hpp"
-#include "relics/Relic.hpp"
 
 namespace mb {
 
 class Countdown;
-
-// What the player asks of subsystems built later (fight board, turn state machine, sound, the
-// settings panel, the game-over flow). An empty entry reads as "absent" and does nothing.
-struct PlayerHooks {
-    // BoardManager: show the energy, hide or show the hand, hide the status zoom panel.
-    std::function<void(int energy)> updateEnergyEffect;
-    std::function<void(bool visible)> setHandVisible;
-    std::function<void()> hideStatusZoomPanel;
-    // A turn state machine exists (a fight is running).
-    std::function<bool()> fightRunning;
-    // The deck view behind the deck button.
-    std::function<void()> openDeck;
-    // SoundManager.PlaySound(option).
-    std::function<void(int option)> playSound;
-    // MasterManager.StartGameOver; empty: the base scene's MasterManager when there is one.
-    std::function<void()> startGameOver;
-};
+class Curse;
+class Relic;
 
 class PlayerManager : public Character {
     ENGINE_COMPONENT(PlayerManager)
 public:
     static inline engine::Ref<PlayerManager> instance;
-    static inline PlayerHooks playerHooks;
     static constexpr int REVIVAL_REWARD = 0;
+    // The fight's start and end handlers, registered on the bus by name.
+    static constexpr const char* START_OF_COMBAT = "StartOfCombat";
+    static constexpr const char* END_OF_COMBAT = "EndOfCombat";
 
     int baseMaxEnergy = 0;
     int currentEnergy = 0;
@@ -81,10 +67,6 @@ public:
     int deathDamage = 0;
     bool adShowing = false;
 
-    // Fills the hooks of the combatants, relics, curses, value expressions, saves and scene flow
-    // with this player, and the scene flow's ad start-up with AdManager.
-    static void InstallHooks();
-
     void Awake() override;
     void Update() override;
     void LateUpdate() override;
@@ -94,11 +76,14 @@ public:
     // Loads the run into the player, once per load of the scene.
     using Character::Initialize;
     void Initialize();
-    void GainRelic(Relic::Type relicType, int X);
-    void GainCurse(Curse::Type curseType, int X);
-    Relic* GetRelicFromType(Relic::Type type) const;
-    Curse* GetCurseFromType(Curse::Type type) const;
-    bool HasCurse(Curse::Type type) const { return GetCurseFromType(type) != nullptr; }
+    void GainRelic(RelicType relicType, int X);
+    void GainCurse(CurseType curseType, int X);
+    Relic* GetRelicFromType(RelicType type) const;
+    Curse* GetCurseFromType(CurseType type) const;
+    bool HasCurse(CurseType type) const { return GetCurseFromType(type) != nullptr; }
+    // The relic or curse of that kind the player holds; null also while there is no player.
+    static Relic* HeldRelic(RelicType type);
+    static Curse* HeldCurse(CurseType type);
 
     bool TryUseEnergy(int energyCost, bool isMulticast);
     void RefillEnergy();
@@ -125,6 +110,7 @@ public:
     void GetGoldReward(int amount) { GainGold(amount); }
 
     void Die(float damage) override;
+    void OfferRevival(float damage) override { OpenDeathPopup(static_cast<int>(damage)); }
     void OpenDeathPopup(int dmg);
     void OnDeathPressed();
     void OnResPressed();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/Countdown.hpp"
+#include "combat/DeckView.hpp"
 #include "combat/PlayerManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
@@ -179,9 +180,7 @@ void TopBar(GameObject* root, PlayerManager& player) {
 
     engine::Button* deck =
         TextButton("DeckButton", root, {1, 1}, {-kMargin - 250, -kMargin - 44}, {200, 88}, "Deck", kPanel);
-    deck->onClick.AddListener([] {
-        if (PlayerManager::playerHooks.openDeck) PlayerManager::playerHooks.openDeck();
-    });
+    deck->onClick.AddListener([] { DeckView::Current().Open(); });
     player.deckButton = engine::Ref<GameObject>(&deck->gameObject());
     engine::Button* settings =
         TextButton("SettingsButton", root, {1, 1}, {-kMargin - 60, -kMargin - 44}, {120, 88}, "II", kPanel);

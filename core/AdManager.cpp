@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "combat/PlayerManager.hpp"
+#include "core/GameOverScreen.hpp"
+#include "core/PlayerView.hpp"
 #include "core/SaveLoadManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
@@ -104,36 +105,33 @@ void AdManager::OnDisplayFailed() {
 
 void AdManager::EndWithoutReward() {
     if (rewardedType == EXTRA_XP) {
-        if (hooks.gameOverAdClosed) hooks.gameOverAdClosed();
+        GameOverScreen::Current().AdClosed();
         return;
     }
     // The revival panel stays up; decline and the countdown work again.
-    if (PlayerManager* player = PlayerManager::instance.get()) player->adShowing = false;
+    PlayerView::Current().AdEnded();
 }
 
 void AdManager::OnHidden() {
     if (rewardedType == EXTRA_XP) {
-        if (hooks.gameOverAdClosed) hooks.gameOverAdClosed();
+        GameOverScreen::Current().AdClosed();
     } else {
         // Some providers report the close before the reward of a watched ad; deciding at the next
         // pump lets that reward revive the player instead of the close killing them.
-        engine::Services::Post(this, [] {
-            if (PlayerManager* player = PlayerManager::instance.get()) player->ResPopupClosed();
-        });
+        engine::Services::Post(this, [] { PlayerView::Current().RevivalAdClosed(); });
     }
     LoadRewardedAd();
 }
 
 void AdManager::OnReward() {
-    PlayerManager* player = PlayerManager::instance.get();
-    if (rewardedType == EXTRA_XP) {
-        if (hooks.gameOverXpReward) hooks.gameOverXpReward();
-    } else if (player != nullptr) {
-        player->RewardedAdResurrectionReward();
-    }
-    if (player != nullptr) player->adShowing = false;
+    PlayerView& player = PlayerView::Current();
+    if (rewardedType == EXTRA_XP)
+        GameOverScreen::Current().ExtraXpRewarded();
+    else
+        player.RevivalAdRewarded();
+    player.AdEnded();
     engine::Time::timeScale = 1;
-    if (rewardedType == RESURRECTION && !RunIsResurrected() && player != nullptr) player->OnDeathPressed();
+    if (rewardedType == RESURRECTION && !RunIsResurrected()) player.DeclineRevival();
 }
 
 const engine::MethodTable& AdManager::Methods() const {

@@ -1,9 +1,9 @@
 #pragma once
 // AdManager: the game's side of the rewarded-advertisement service. It keeps one rewarded ad
 // loaded (retrying failed loads with a growing delay) and hands the outcome of a shown ad to the
-// screen that asked: the player's revival offer (kind 0) or the game-over screen (kind 1). A
+// screen that asked: the player's revival offer (kind 0, PlayerView) or the game-over screen
+// (kind 1, GameOverScreen). A
 // single instance of the base scene, reached through `instance`.
-#include <functional>
 #include <string>
 
 #include "engine/Component.hpp"
@@ -11,12 +11,6 @@
 #include "engine/Routine.hpp"
 
 namespace mb {
-
-// The game-over screen's answers to its extra-experience ad; filled when that screen exists.
-struct AdHooks {
-    std::function<void()> gameOverAdClosed;
-    std::function<void()> gameOverXpReward;
-};
 
 class AdManager : public engine::Component {
     ENGINE_COMPONENT(AdManager)
@@ -26,7 +20,6 @@ public:
     static constexpr float MAX_RETRY_DELAY = 60;
 
     static inline engine::Ref<AdManager> instance;
-    static inline AdHooks hooks;
 
     std::string rewardedAdUnitId = "5f3a9c0e7b21d84a";
     int rewardedType = RESURRECTION;

@@ -8,6 +8,11 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/Achievements.hpp"
+#include "core/CardCatalogue.hpp"
+#include "core/RelicCatalogue.hpp"
+#include "core/RunEvents.hpp"
+#include "core/StatusCatalogue.hpp"
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 #include "engine/ui/Format.hpp"
@@ -208,46 +213,41 @@ void LanguageManager::InitializeLanguage(const std::string& languageString) {
     Lookup<engine::Color> colors;
     Lookup<std::string> titles, descriptions, intentTitles, intentDescriptions, achievements, strings;
 
-    if (localisableContent.cards)
-        for (const NamedTextTarget& card : localisableContent.cards()) {
-            const CardLanguageData& entry = files.Pick(&LanguageData::cards, card.key, "card");
-            card.write(entry.name, entry.description);
-        }
+    for (const NamedTextTarget& card : CardCatalogue::Current().LocalisableCards()) {
+        const CardLanguageData& entry = files.Pick(&LanguageData::cards, card.key, "card");
+        card.write(entry.name, entry.description);
+    }
 
-    if (localisableContent.events)
-        for (const EventTextTarget& event : localisableContent.events()) {
-            const EventLanguageData* englishEntry = Find(english->events, event.key);
-            const EventLanguageData& entry = files.Pick(&LanguageData::events, event.key, "event");
-            event.write(
-                EventLanguageData{entry.title, entry.eventString,
-                                  files.EventTexts(&entry, englishEntry, &EventLanguageData::buttonStrings,
-                                                   event.buttonCount, event.key, "button text"),
-                                  files.EventTexts(&entry, englishEntry, &EventLanguageData::resultStrings,
-                                                   event.resultCount, event.key, "result text")});
-        }
+    for (const EventTextTarget& event : RunEvents::Current().LocalisableEvents()) {
+        const EventLanguageData* englishEntry = Find(english->events, event.key);
+        const EventLanguageData& entry = files.Pick(&LanguageData::events, event.key, "event");
+        event.write(
+            EventLanguageData{entry.title, entry.eventString,
+                              files.EventTexts(&entry, englishEntry, &EventLanguageData::buttonStrings,
+                                               event.buttonCount, event.key, "button text"),
+                              files.EventTexts(&entry, englishEntry, &EventLanguageData::resultStrings,
+                                               event.resultCount, event.key, "result text")});
+    }
 
-    if (localisableContent.relics)
-        for (const NamedTextTarget& relic : localisableContent.relics()) {
-            const RelicLanguageData& entry = files.Pick(&LanguageData::relics, relic.key, "relic");
-            relic.write(entry.name, entry.description);
-        }
+    const RelicCatalogue& relicFamily = RelicCatalogue::Current();
+    for (const NamedTextTarget& relic : relicFamily.LocalisableRelics()) {
+        const RelicLanguageData& entry = files.Pick(&LanguageData::relics, relic.key, "relic");
+        relic.write(entry.name, entry.description);
+    }
 
-    if (localisableContent.curses)
-        for (const NamedTextTarget& curse : localisableContent.curses()) {
-            const CurseLanguageData& entry = files.Pick(&LanguageData::curses, curse.key, "curse");
-            curse.write(entry.name, entry.description);
-        }
+    for (const NamedTextTarget& curse : relicFamily.LocalisableCurses()) {
+        const CurseLanguageData& entry = files.Pick(&LanguageData::curses, curse.key, "curse");
+        curse.write(entry.name, entry.description);
+    }
 
-    if (localisableContent.buffDebuffs)
-        for (const StatusTextTarget& status : localisableContent.buffDebuffs()) {
-            const BuffDebuffLanguageData& entry =
-                files.Pick(&LanguageData::buffDebuffs, status.key, "status");
-            status.write(entry.name, entry.description);
-            const std::string key = Lower(status.key);
-            colors[key] = status.isDebuff ? debuffColor : buffColor;
-            titles[key] = entry.name;
-            descriptions[key] = entry.description;
-        }
+    for (const StatusTextTarget& status : StatusCatalogue::Current().LocalisableStatuses()) {
+        const BuffDebuffLanguageData& entry = files.Pick(&LanguageData::buffDebuffs, status.key, "status");
+        status.write(entry.name, entry.description);
+        const std::string key = Lower(status.key);
+        colors[key] = status.isDebuff ? debuffColor : buffColor;
+        titles[key] = entry.name;
+        descriptions[key] = entry.description;
+    }
 
     // A keyword spelled like a status type (or twice in one file) keeps the first entry: a
     // translation's slip must not stop the start-up.
@@ -273,9 +273,8 @@ void LanguageManager::InitializeLanguage(const std::string& languageString) {
         for (const auto& [key, entry] : english->achievements)
             achievements.try_emplace(Lower(key), entry.title);
 
-    if (localisableContent.achievements)
-        for (const TitleTarget& achievement : localisableContent.achievements())
-            achievement.write(files.Pick(&LanguageData::achievements, achievement.key, "achievement").title);
+    for (const TitleTarget& achievement : Achievements::Current().LocalisableTitles())
+        achievement.write(files.Pick(&LanguageData::achievements, achievement.key, "achievement").title);
 
     // Intentions and static strings are read directly by screens, so a text the translation lacks
     // shows in English rather than failing the screen.

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/TextTargets.hpp"
 #include "engine/Component.hpp"
 #include "engine/Json.hpp"
 #include "engine/Math.hpp"
@@ -72,47 +73,6 @@ struct LanguageData {
     static LanguageData Parse(std::string_view text, std::string_view path);
 };
 
-// A loaded definition whose shown name and description the language writes: a card (keyed by its
-// asset name), a relic or a curse (keyed by its type's member name).
-struct NamedTextTarget {
-    std::string key;
-    std::function<void(const std::string& name, const std::string& description)> write;
-};
-
-// A status template, keyed by its type's member name; its name also becomes a markup keyword.
-struct StatusTextTarget {
-    std::string key;
-    bool isDebuff = false;
-    std::function<void(const std::string& name, const std::string& description)> write;
-};
-
-// An event definition, keyed by its asset name. `write` receives exactly `buttonCount` button
-// texts and `resultCount` result texts.
-struct EventTextTarget {
-    std::string key;
-    size_t buttonCount = 0;
-    size_t resultCount = 0;
-    std::function<void(const EventLanguageData&)> write;
-};
-
-// An achievement definition, keyed by its asset name.
-struct TitleTarget {
-    std::string key;
-    std::function<void(const std::string& title)> write;
-};
-
-// Where the loaded content definitions come from. Each subsystem that owns a kind of definition
-// fills its slot when it is built; an empty slot is skipped. Every source lists its definitions
-// in load order.
-struct LocalisableContent {
-    std::function<std::vector<NamedTextTarget>()> cards;
-    std::function<std::vector<EventTextTarget>()> events;
-    std::function<std::vector<NamedTextTarget>()> relics;
-    std::function<std::vector<NamedTextTarget>()> curses;
-    std::function<std::vector<StatusTextTarget>()> buffDebuffs;
-    std::function<std::vector<TitleTarget>()> achievements;
-};
-
 class LanguageManager : public engine::Component {
     ENGINE_COMPONENT(LanguageManager)
 public:
@@ -124,7 +84,6 @@ public:
         "english", "turkish", "russian", "chinese", "spanish", "french", "japanese", "korean", "hindu"};
 
     static inline engine::Ref<LanguageManager> instance;
-    static inline LocalisableContent localisableContent;
 
     engine::Color debuffColor{1, 0, 0, 1};
     engine::Color buffColor{0, 1, 0, 1};

@@ -1,8 +1,17 @@
 #include "core/MasterManager.hpp"
 
+#include "core/AdManager.hpp"
+#include "core/CardCatalogue.hpp"
+#include "core/DailyChallenges.hpp"
+#include "core/FightView.hpp"
 #include "core/LanguageManager.hpp"
+#include "core/PlayerView.hpp"
+#include "core/RelicCatalogue.hpp"
+#include "core/RunEvents.hpp"
+#include "core/RunMap.hpp"
 #include "core/SaveLoadManager.hpp"
 #include "core/ScreenFade.hpp"
+#include "core/Sound.hpp"
 #include "engine/Device.hpp"
 #include "engine/Log.hpp"
 #include "engine/Random.hpp"
@@ -15,26 +24,6 @@ namespace mb {
 namespace {
 using State = MasterManager::State;
 
-// Which single-instance references each scene's unload clears at once.
-const std::map<std::string, std::vector<std::string>, std::less<>>& InstancesByScene() {
-    static const std::map<std::string, std::vector<std::string>, std::less<>> table = {
-        {"MainMenuScene", {"MainMenuManager", "CameraManager"}},
-        {"PlayerScene", {"PlayerManager", "AchievementManager"}},
-        {"MapScene", {"MapGenerator"}},
-        {"BoardScene", {"GameManager", "BoardManager", "LootManager", "PickCardManager", "PickRelicManager"}},
-        {"EventScene", {"CameraManager", "LootManager", "EventManager"}},
-        {"ShopScene", {"CameraManager", "ShopManager"}},
-        {"RestScene", {}},
-        {"TreasureScene", {"TreasureManager", "CameraManager", "LootManager"}},
-        {"GameOverScene", {}},
-    };
-    return table;
-}
-
-void RunHook(const std::function<void()>& hook) {
-    if (hook) hook();
-}
-
 SaveLoadManager& Saves() {
     return SaveLoadManager::Get();
 }
@@ -42,8 +31,8 @@ SaveLoadManager& Saves() {
 
 const engine::MethodTable& MasterManager::Methods() const {
     static const engine::MethodTable table = engine::MethodTable(Component::Methods())
-                                                 .Add("LoadRoutine", &MasterManager::LoadRoutine)
-                                                 .Add("UnloadRoutine", &MasterManager::UnloadRoutine);
+                                                 .Add(LOAD_ROUTINE, &MasterManager::LoadRoutine)
+                                                 .Add(UNLOAD_ROUTINE, &MasterManager::UnloadRoutine);
     return table;
 }
 
@@ -53,7 +42,7 @@ void MasterManager::Awake() {
     engine::Screen::SetResolution(1280, static_cast<int>(1280.0f / screen.x * screen.y), true);
     if (fadeAnimator) fadeAnimator->speed = 2;
     instance = this;
-    engine::Services::Ads().Initialize(engine::Services::AdsAppKey(), [] { RunHook(hooks.initializeAds); });
+    engine::Services::Ads().Initialize(engine::Services::AdsAppKey(), &AdManager::StartUp);
 }
 
 void MasterManager::Start() {
@@ -69,10 +58,10 @@ void MasterManager::Start() {
     saves.LoadGameData();
     saves.LoadTutorialState();
     saves.LoadAchievementData();
-    RunHook(hooks.initializeDeck);
-    RunHook(hooks.initializeRelics);
-    RunHook(hooks.initializeEvents);
-    RunHook(hooks.initializeDailyChallengeIds);
+    CardCatalogue::Current().InitializeCatalogue();
+    RelicCatalogue::Current().Initialize();
+    RunEvents::Current().Initialize();
+    DailyChallenges::Current().InitializeIds();
     StartMainMenu();
     engine::Services::Social().Initialize();
 }
@@ -83,11 +72,11 @@ void MasterManager::Update() {
     if (!sceneUnloadQueue.empty()) {
         std::string name = std::move(sceneUnloadQueue.front());
         sceneUnloadQueue.pop_front();
-        StartRoutine(UnloadRoutine(std::move(name)), "UnloadRoutine");
+        StartRoutine(UnloadRoutine(std::move(name)), UNLOAD_ROUTINE);
     } else if (!sceneLoadQueue.empty()) {
         std::string name = std::move(sceneLoadQueue.front());
         sceneLoadQueue.pop_front();
-        StartRoutine(LoadRoutine(std::move(name)), "LoadRoutine");
+        StartRoutine(LoadRoutine(std::move(name)), LOAD_ROUTINE);
     }
 }
 
@@ -131,29 +120,22 @@ engine::Routine MasterManager::UnloadRoutine(std::string sceneName) {
     auto op = engine::SceneManager::UnloadSceneAsync(sceneName);
     ClearInstancesOf(sceneName);
     co_await engine::Until([op] { return op->isDone; });
-    if (sceneUnloadQueue.empty()) RunHook(hooks.unloadCardArtwork);
+    if (sceneUnloadQueue.empty()) CardCatalogue::Current().UnloadArtwork();
     isUnloading = false;
     Unlock();
 }
 
+// The single-instance references a scene's unload clears at once, through the subsystem that
+// keeps them.
 void MasterManager::ClearInstancesOf(const std::string& sceneName) {
-    std::vector<std::string> names;
-    if (auto it = InstancesByScene().find(sceneName); it != InstancesByScene().end()) {
-        names = it->second;
-    } else if (sceneName == encounterSceneName || sceneName == backgroundSceneName || sceneName == "BossBg" ||
-               sceneName.starts_with("EncounterBg")) {
-        // Backgrounds and line-ups clear these only when they are set; clearing an empty one is
-        // the same thing.
-        names = {"EncounterManager", "CameraManager"};
-    }
-    for (const std::string& n : names)
-        if (auto it = hooks.instanceClearers.find(n); it != hooks.instanceClearers.end() && it->second)
-            it->second();
+    if (sceneName == "PlayerScene") PlayerView::Current().ClearInstance();
+    if (sceneName == "BoardScene") FightView::Current().ClearInstances();
 }
 
 bool MasterManager::TransitionRefused() const {
     if (isLoading) return true;
-    return hooks.playerExists && hooks.playerExists() && hooks.playerIsDead && hooks.playerIsDead();
+    const PlayerView& player = PlayerView::Current();
+    return player.Exists() && player.IsDead();
 }
 
 void MasterManager::Leave(bool fade, bool save, const std::vector<std::string>& unloads) {
@@ -341,29 +323,29 @@ void MasterManager::OnSceneLoaded(const std::string& sceneName) {
     isLoading = false;
     auto activate = [&] { engine::SceneManager::SetActiveScene(sceneName); };
     if (sceneName == "PlayerScene") {
-        RunHook(hooks.initializePlayer);
-        RunHook(hooks.initializeBaseLibrary);
+        PlayerView::Current().Initialize();
+        CardCatalogue::Current().InitializeBaseLibrary();
     } else if (sceneName == "BoardScene") {
         activate();
-        RunHook(hooks.initializeLibrary);
+        CardCatalogue::Current().InitializeLibrary();
     } else if (sceneName == "MapScene") {
-        RunHook(hooks.startMenuMusic);
+        Sound::Current().StartMenuMusic();
         activate();
-        RunHook(hooks.startMapGeneration);
+        RunMap::Current().StartGeneration();
         FadeOut();
     } else if (sceneName == "EventScene" || sceneName == "TreasureScene" || sceneName == "GameOverScene" ||
                sceneName == "MainMenuScene" || sceneName == "ShopScene" || sceneName == "RestScene") {
-        RunHook(hooks.startMenuMusic);
+        Sound::Current().StartMenuMusic();
         activate();
         FadeOut();
     } else if (sceneName == encounterSceneName) {
-        RunHook(hooks.startFightMusic);
-        RunHook(hooks.initializeBoard);
-        RunHook(hooks.initializeGame);
+        Sound::Current().StartFightMusic();
+        FightView::Current().InitializeBoard();
+        FightView::Current().InitializeGame();
         FadeOut();
     }
-    if (hooks.playerExists && hooks.playerExists() && hooks.applyPlayerInterface)
-        hooks.applyPlayerInterface(static_cast<int>(currentState));
+    if (PlayerView::Current().Exists())
+        PlayerView::Current().ApplyInterfaceRule(static_cast<int>(currentState));
 }
 
 }  // namespace mb

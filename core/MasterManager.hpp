@@ -3,8 +3,6 @@
 // order, owns the global lock, the screen fades, the scene load and unload queues and the flow
 // between screens, and computes the score when a run ends. Reached through `instance`.
 #include <deque>
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -20,36 +18,6 @@ class Animator;
 namespace mb {
 
 enum class GameMode { CLASSIC = 0, DAILY_CHALLENGE = 1 };
-
-// What the scene flow asks of subsystems that plug into it (the deck, the player, the board,
-// the map, sound, ads, ...). Each is filled by its subsystem; an empty one does nothing.
-struct SceneFlowHooks {
-    // Start-up, step 5, in this order.
-    std::function<void()> initializeDeck;
-    std::function<void()> initializeRelics;
-    std::function<void()> initializeEvents;
-    std::function<void()> initializeDailyChallengeIds;
-    // The advertising service reported readiness.
-    std::function<void()> initializeAds;
-    // Whether a PlayerManager exists, and whether it is dead.
-    std::function<bool()> playerExists;
-    std::function<bool()> playerIsDead;
-    // Per-scene set-up after a load.
-    std::function<void()> initializePlayer;
-    std::function<void()> initializeBaseLibrary;
-    std::function<void()> initializeLibrary;
-    std::function<void()> startMapGeneration;
-    std::function<void()> initializeBoard;
-    std::function<void()> initializeGame;
-    std::function<void()> startMenuMusic;
-    std::function<void()> startFightMusic;
-    // The player's interface rule after each load, given the current state.
-    std::function<void(int state)> applyPlayerInterface;
-    // Empties the card-artwork cache.
-    std::function<void()> unloadCardArtwork;
-    // Clears a single-instance reference, by class name ("PlayerManager", "BoardManager", ...).
-    std::map<std::string, std::function<void()>, std::less<>> instanceClearers;
-};
 
 class MasterManager : public engine::Component {
     ENGINE_COMPONENT(MasterManager)
@@ -67,7 +35,9 @@ public:
     };
 
     static inline engine::Ref<MasterManager> instance;
-    static inline SceneFlowHooks hooks;
+    // The scene routines, started and found by these names.
+    static constexpr const char* LOAD_ROUTINE = "LoadRoutine";
+    static constexpr const char* UNLOAD_ROUTINE = "UnloadRoutine";
 
     std::deque<std::string> sceneLoadQueue;
     std::deque<std::string> sceneUnloadQueue;

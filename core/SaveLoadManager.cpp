@@ -8,8 +8,14 @@
 #include <thread>
 #include <utility>
 
+#include "core/Achievements.hpp"
+#include "core/CardCatalogue.hpp"
+#include "core/FightView.hpp"
 #include "core/MasterManager.hpp"
+#include "core/PlayerView.hpp"
 #include "core/RandomManager.hpp"
+#include "core/RunEvents.hpp"
+#include "core/Sound.hpp"
 #include "engine/Device.hpp"
 #include "engine/Json.hpp"
 #include "engine/Log.hpp"
@@ -113,7 +119,7 @@ void SaveLoadManager::LoadSettingsData() {
     } else {
         settingsSaveData = SettingsSaveData(0, 0, 1, false);
     }
-    if (settingsSaveData.musicOption == 1 && hooks.muteMusic) hooks.muteMusic();
+    if (settingsSaveData.musicOption == 1) Sound::Current().MuteMusic();
 }
 
 void SaveLoadManager::LoadPlayerData() {
@@ -147,7 +153,7 @@ void SaveLoadManager::LoadPlayerData() {
 }
 
 void SaveLoadManager::LoadGameData() {
-    if (hooks.initializeEventDictionary) hooks.initializeEventDictionary();
+    RunEvents::Current().InitializeDictionary();
     if (const auto json = ReadStored(gameDataKey, StoredShape::OBJECT)) {
         gameData = GameData::FromJson(*json);
         if (!gameData.cardWeightDictionary) gameData.cardWeightDictionary.emplace();
@@ -163,8 +169,7 @@ void SaveLoadManager::InitializeGameData() {
     fresh.baseLibraryCardList.emplace();
     fresh.currentAct = 0;
     EventSaveData events;
-    events.availableEvents = hooks.initializeAvailableEventLists ? hooks.initializeAvailableEventLists()
-                                                                 : std::vector<std::string>{};
+    events.availableEvents = RunEvents::Current().InitializeAvailableLists();
     fresh.eventSaveData = std::move(events);
     fresh.difficultyLocked = false;
     fresh.isResurrected = false;
@@ -196,20 +201,18 @@ void SaveLoadManager::LoadAchievementData() {
         achievementSaveDataList = AchievementSaveData::ListFromJson(*json);
     } else {
         achievementSaveDataList.clear();
-        if (hooks.achievementTitles)
-            for (std::string& title : hooks.achievementTitles())
-                achievementSaveDataList.emplace_back(std::move(title), 0);
+        for (std::string& title : Achievements::Current().Titles())
+            achievementSaveDataList.emplace_back(std::move(title), 0);
     }
-    if (hooks.initializeAchievementDictionary) hooks.initializeAchievementDictionary();
+    Achievements::Current().InitializeDictionary();
 }
 
 std::vector<CardData> SaveLoadManager::LoadOwnedCardsData() {
     const auto json = ReadStored(ownedCardsDataKey, StoredShape::OBJECT);
     if (!json) {
         std::vector<CardData> owned;
-        if (hooks.cardDefinitions)
-            for (const CardSummary& card : hooks.cardDefinitions())
-                if (!card.isHandicap) owned.emplace_back(card.name, UnlockedByRule(card));
+        for (const CardSummary& card : CardCatalogue::Current().Definitions())
+            if (!card.isHandicap) owned.emplace_back(card.name, UnlockedByRule(card));
         CardsData record;
         record.cardDataList = owned;
         Store(ownedCardsDataKey, record.ToJson());
@@ -219,8 +222,7 @@ std::vector<CardData> SaveLoadManager::LoadOwnedCardsData() {
     std::vector<CardData> owned = CardsData::FromJson(*json).cardDataList.value_or(std::vector<CardData>{});
     // Catalogue cards not yet in the stored list (content added since) go at its end. Stored
     // entries whose card no longer exists stay.
-    const std::vector<CardSummary> catalogue =
-        hooks.catalogueCards ? hooks.catalogueCards() : std::vector<CardSummary>{};
+    const std::vector<CardSummary> catalogue = CardCatalogue::Current().Catalogue();
     std::vector<bool> stored(catalogue.size(), false);
     for (const CardData& card : owned) {
         for (size_t i = 0; i < catalogue.size(); ++i) {
@@ -250,8 +252,7 @@ bool SaveLoadManager::SaveGameDataJson() {
 // Without a deck there is no collection to write, and an empty one would replace the stored
 // collection.
 bool SaveLoadManager::SaveOwnedCardsData() {
-    if (!hooks.ownedCards) return false;
-    std::optional<std::vector<CardData>> owned = hooks.ownedCards();
+    std::optional<std::vector<CardData>> owned = CardCatalogue::Current().OwnedCards();
     if (!owned) return false;
     CardsData record;
     record.cardDataList = std::move(owned);
@@ -260,7 +261,7 @@ bool SaveLoadManager::SaveOwnedCardsData() {
 
 // Without a live achievement table the list as last loaded or saved is written again.
 bool SaveLoadManager::SaveAchievementData() {
-    if (hooks.achievementProgress) achievementSaveDataList = hooks.achievementProgress();
+    if (auto progress = Achievements::Current().Progress()) achievementSaveDataList = std::move(*progress);
     return Store(achievementDataKey, AchievementSaveData::ListToJson(achievementSaveDataList));
 }
 
@@ -362,40 +363,37 @@ void SaveLoadManager::InitializeGameMode() {
 }
 
 void SaveLoadManager::SaveGameData() {
-    if (hooks.playerStats) {
-        const LivePlayerStats player = hooks.playerStats();
-        gameData.maxEnergy = player.baseMaxEnergy;
-        gameData.maxHp = player.baseMaxHealth;
-        gameData.currentHp = player.currentHealth;
-        gameData.gold = player.goldAmount;
-        gameData.drawCount = player.baseDrawCount;
+    PlayerView& livePlayer = PlayerView::Current();
+    if (const std::optional<LivePlayerStats> player = livePlayer.Stats()) {
+        gameData.maxEnergy = player->baseMaxEnergy;
+        gameData.maxHp = player->baseMaxHealth;
+        gameData.currentHp = player->currentHealth;
+        gameData.gold = player->goldAmount;
+        gameData.drawCount = player->baseDrawCount;
     }
 
-    if (hooks.encounterAct)
-        if (const std::optional<int> act = hooks.encounterAct()) gameData.currentAct = *act;
+    if (const std::optional<int> act = FightView::Current().EncounterAct()) gameData.currentAct = *act;
 
-    if (hooks.playerRelics) {
-        std::vector<RelicData> relics = hooks.playerRelics();
-        for (size_t i = 0; i < relics.size(); ++i) {
-            if (relics[i].relicType != StoredRelic::CURSEDCHEST) continue;
-            if (hooks.setPlayerRelicCounter) hooks.setPlayerRelicCounter(i, 0);
-            relics[i].X = 0;
+    if (std::optional<std::vector<RelicData>> relics = livePlayer.Relics()) {
+        for (size_t i = 0; i < relics->size(); ++i) {
+            if ((*relics)[i].relicType != StoredRelic::CURSEDCHEST) continue;
+            livePlayer.SetRelicCounter(i, 0);
+            (*relics)[i].X = 0;
         }
-        gameData.relicDataList = std::move(relics);
+        gameData.relicDataList = std::move(*relics);
     }
 
-    if (hooks.playerCurses) gameData.curseDataList = hooks.playerCurses();
+    if (std::optional<std::vector<CurseData>> curses = livePlayer.Curses())
+        gameData.curseDataList = std::move(*curses);
 
-    if (hooks.deckCardNames) {
-        std::vector<std::string>& names = gameData.baseLibraryCardList.emplace();
-        if (std::optional<std::vector<std::string>> deck = hooks.deckCardNames()) names = std::move(*deck);
-    }
+    if (std::optional<std::vector<std::string>> deck = CardCatalogue::Current().BaseLibraryNames())
+        gameData.baseLibraryCardList = std::move(*deck);
 
     SaveOwnedCardsData();
 
-    if (hooks.availableEvents) {
+    if (std::optional<std::vector<std::string>> events = RunEvents::Current().AvailableEvents()) {
         if (!gameData.eventSaveData) gameData.eventSaveData.emplace();
-        gameData.eventSaveData->availableEvents = hooks.availableEvents();
+        gameData.eventSaveData->availableEvents = std::move(*events);
     }
 
     SaveAchievementData();
@@ -427,17 +425,16 @@ void SaveLoadManager::RefreshMapData() {
 }
 
 void SaveLoadManager::ActFinished() {
-    if (gameData.currentAct <= LAST_REFILLED_ACT && hooks.refillPlayerHealth) hooks.refillPlayerHealth();
+    if (gameData.currentAct <= LAST_REFILLED_ACT) PlayerView::Current().RefillHealth();
     RefreshMapData();
 }
 
 void SaveLoadManager::ResetGameData() {
     if (gameData.hasTimeCapsule) {
         std::vector<int> candidates;
-        if (hooks.playerRelics)
-            for (const RelicData& relic : hooks.playerRelics())
-                if (relic.relicType != StoredRelic::COGWHEEL && relic.relicType != StoredRelic::TIMECAPSULE)
-                    candidates.push_back(relic.relicType);
+        for (const RelicData& relic : PlayerView::Current().Relics().value_or(std::vector<RelicData>{}))
+            if (relic.relicType != StoredRelic::COGWHEEL && relic.relicType != StoredRelic::TIMECAPSULE)
+                candidates.push_back(relic.relicType);
         if (candidates.empty()) {
             playerData.timeCapsuleRelicType = StoredRelic::NONE;
         } else {

@@ -5,7 +5,6 @@
 // owned cards with the catalogue and ends a run. A single instance of the base scene, reached
 // through `instance`, set in its creation step.
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,64 +18,12 @@
 
 namespace mb {
 
-// What the owned-card rules need of one card definition.
-struct CardSummary {
-    std::string name;
-    bool isUnlocked = false;
-    bool isStartingCard = false;
-    bool isHandicap = false;
-};
-
-// The player's values that a run save copies into the run record.
-struct LivePlayerStats {
-    int baseMaxEnergy = 0;
-    int baseMaxHealth = 0;
-    int currentHealth = 0;
-    int goldAmount = 0;
-    int baseDrawCount = 0;
-};
-
-// Calls into the subsystems around the saves (sound, events, achievements, deck, player,
-// encounter). Each subsystem fills its hooks when it starts; an empty hook does
-// nothing and leaves the records as they are, so that a save never wipes what it cannot see.
-struct SaveLoadHooks {
-    // SoundManager: music source volume 0.
-    std::function<void()> muteMusic;
-    // EventManager.InitializeDictionary, InitializeAvailableEventLists, availableEvents.
-    std::function<void()> initializeEventDictionary;
-    std::function<std::vector<std::string>()> initializeAvailableEventLists;
-    std::function<std::vector<std::string>()> availableEvents;
-    // The titles of the achievement definitions of "Achievements", in load order;
-    // AchievementManager.InitializeDictionary, which pairs them with achievementSaveDataList;
-    // the live achievement table as (title, currentProgress) in table order.
-    std::function<std::vector<std::string>()> achievementTitles;
-    std::function<void()> initializeAchievementDictionary;
-    std::function<std::vector<AchievementSaveData>()> achievementProgress;
-    // The card definitions of "Cards" in load order; the catalogue Deck.classCards in order;
-    // Deck.cardDataList (nullopt without a deck); the names of Deck.baseLibrary (nullopt when
-    // there is none).
-    std::function<std::vector<CardSummary>()> cardDefinitions;
-    std::function<std::vector<CardSummary>()> catalogueCards;
-    std::function<std::optional<std::vector<CardData>>()> ownedCards;
-    std::function<std::optional<std::vector<std::string>>()> deckCardNames;
-    // PlayerManager: its stats, its relics and curses in order (type, X), setting the live X of
-    // the relic at an index, and Character.RefillHealth.
-    std::function<LivePlayerStats()> playerStats;
-    std::function<std::vector<RelicData>()> playerRelics;
-    std::function<void(size_t index, int X)> setPlayerRelicCounter;
-    std::function<std::vector<CurseData>()> playerCurses;
-    std::function<void()> refillPlayerHealth;
-    // EncounterManager.currentAct; nullopt when no encounter manager exists.
-    std::function<std::optional<int>()> encounterAct;
-};
-
 class SaveLoadManager : public engine::Component {
     ENGINE_COMPONENT(SaveLoadManager)
 public:
     static inline engine::Ref<SaveLoadManager> instance;
     // The base scene's instance; a programming error when there is none.
     static SaveLoadManager& Get();
-    static inline SaveLoadHooks hooks;
 
     static constexpr std::string_view settingsDataKey = "settingsData";
     static constexpr std::string_view playerDataKey = "playerData";

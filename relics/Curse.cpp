@@ -3,10 +3,11 @@
 #include <map>
 #include <stdexcept>
 
-#include "cards/ContentReader.hpp"
 #include "combat/EffectQueue.hpp"
-#include "core/LanguageManager.hpp"
+#include "combat/PlayerManager.hpp"
+#include "core/ContentReader.hpp"
 #include "core/ObserverManager.hpp"
+#include "core/Sound.hpp"
 #include "engine/Resources.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -23,25 +24,10 @@ std::map<std::string, engine::Ref<Curse>, std::less<>>& Cache() {
 }
 
 Curse& AddKind(engine::GameObject& object, Curse::Type type) {
-    switch (type) {
-        case Curse::Type::STINGY:
-            return *object.AddComponent<Stingy>();
-        case Curse::Type::WEARY:
-            return *object.AddComponent<Weary>();
-        case Curse::Type::NECROTIC:
-            return *object.AddComponent<Necrotic>();
-        case Curse::Type::STONED:
-            return *object.AddComponent<Stoned>();
-        case Curse::Type::REALITY:
-            return *object.AddComponent<Reality>();
-        case Curse::Type::UNFORTUNATE:
-            return *object.AddComponent<Unfortunate>();
-        case Curse::Type::PHANTOM:
-            return *object.AddComponent<Phantom>();
-        case Curse::Type::FOOL:
-            return *object.AddComponent<Fool>();
-    }
-    throw std::out_of_range("Curse: no curse type " + std::to_string(static_cast<int>(type)));
+    std::unique_ptr<Curse> kind = Curse::KindRegistry().Create(type);
+    Curse& curse = *kind;
+    object.AttachDetached(std::move(kind));
+    return curse;
 }
 
 // The file of a kind must carry that kind: the gain finds it by the member name.
@@ -52,15 +38,16 @@ engine::Ref<Curse> Build(const engine::AssetFile& file, Curse::Type expected) {
     ContentReader reader(*json, file.filePath);
     if (reader.Take("type") == nullptr) reader.Fail("type", "is missing");
     Curse::Type type = expected;
-    reader.ReadEnum("type", type, Curse::typeNames);
+    reader.ReadEnum("type", type, curseTypeNames);
     if (type != expected)
-        reader.Fail("type", "is " + std::string(Curse::MemberName(type)) + " in the file of " +
-                                std::string(Curse::MemberName(expected)));
+        reader.Fail("type", "is " + std::string(curseTypeNames.MemberName(type)) + " in the file of " +
+                                std::string(curseTypeNames.MemberName(expected)));
     int X = 0;
     reader.Read("X", X);
     const RelicTemplates::IconLook look = RelicTemplates::ReadIcon(reader);
     reader.RejectUnknownMembers();
-    const RelicTemplates::Icon icon = RelicTemplates::CreateIcon(std::string(Curse::MemberName(type)), look);
+    const RelicTemplates::Icon icon =
+        RelicTemplates::CreateIcon(std::string(curseTypeNames.MemberName(type)), look);
     Curse& curse = AddKind(*icon.object, type);
     curse.type = type;
     curse.X = X;
@@ -70,39 +57,25 @@ engine::Ref<Curse> Build(const engine::AssetFile& file, Curse::Type expected) {
 
 }  // namespace
 
-std::string_view Curse::MemberName(Type type) {
-    const auto index = static_cast<size_t>(type);
-    if (index >= typeNames.size()) throw std::out_of_range("Curse: no curse type " + std::to_string(index));
-    return typeNames[index];
-}
-
-std::optional<Curse::Type> Curse::TypeFromName(std::string_view name) {
-    for (size_t i = 0; i < typeNames.size(); ++i)
-        if (typeNames[i] == name) return static_cast<Type>(i);
-    return std::nullopt;
-}
-
-void Curse::InstallHooks() {
-    LanguageManager::localisableContent.curses = [] {
-        std::vector<NamedTextTarget> targets;
-        for (const engine::AssetFile& file : engine::Resources::List(folder)) {
-            const auto type = TypeFromName(file.name);
-            if (!type) throw engine::ContentError(file.filePath + ": no curse kind is named " + file.name);
-            engine::Ref<Curse> curse(&GetTemplate(*type));
-            targets.push_back(
-                NamedTextTarget{file.name, [curse](const std::string& title, const std::string& text) {
-                                    if (Curse* c = curse.get()) {
-                                        c->name = title;
-                                        c->description = text;
-                                    }
-                                }});
-        }
-        return targets;
-    };
+std::vector<NamedTextTarget> Curse::LocalisableTemplates() {
+    std::vector<NamedTextTarget> targets;
+    for (const engine::AssetFile& file : engine::Resources::List(folder)) {
+        const auto type = curseTypeNames.FromName(file.name);
+        if (!type) throw engine::ContentError(file.filePath + ": no curse kind is named " + file.name);
+        engine::Ref<Curse> curse(&GetTemplate(*type));
+        targets.push_back(
+            NamedTextTarget{file.name, [curse](const std::string& title, const std::string& text) {
+                                if (Curse* c = curse.get()) {
+                                    c->name = title;
+                                    c->description = text;
+                                }
+                            }});
+    }
+    return targets;
 }
 
 Curse& Curse::GetTemplate(Type type) {
-    const std::string path = std::string(folder) + "/" + std::string(MemberName(type));
+    const std::string path = std::string(folder) + "/" + std::string(curseTypeNames.MemberName(type));
     const auto file = engine::Resources::Find(path, ".json");
     if (!file) throw engine::ContentError(path + ": the curse has no template");
     engine::Ref<Curse>& cached = Cache()[file->filePath];
@@ -140,15 +113,16 @@ int Curse::Stacks() const {
 }
 
 void Curse::Proc() {
-    if (hooks.playProcSound) hooks.playProcSound();
-    if (hooks.startProcEffect) {
+    Sound::Current().Play(Sound::PROC);
+    if (PlayerManager* player = PlayerManager::instance.get()) {
         const auto* picture = GetComponent<engine::Image>();
-        hooks.startProcEffect(picture ? picture->sprite : nullptr, transform().position(), &gameObject());
+        player->StartProcEffect(picture ? picture->sprite : nullptr, transform().position(), &gameObject());
     }
 }
 
 void Curse::OnZoomCursePressed() {
-    if (hooks.cursePressed) hooks.cursePressed(*this);
+    if (PlayerManager* player = PlayerManager::instance.get())
+        player->hoveredCurse = engine::Ref<Curse>(this);
 }
 
 void Curse::Update() {
@@ -159,16 +133,30 @@ void Curse::Update() {
 }
 
 void Curse::QueueOnSelf(const std::vector<std::shared_ptr<CardEffect>>& effects) {
-    EffectQueue::Current().ResolveEffects(effects, nullptr, nullptr, false, this, "Proc", false, false);
+    EffectQueue::Current().ResolveEffects(effects, nullptr, nullptr, false, this, PROC, false, false);
 }
 
 void Curse::ListenTo(const std::string& key, const std::string& methodName) {
     ObserverManager::GetInstance().AddObserver(key, methodName, &gameObject());
 }
 
+Curse::Kinds& Curse::KindRegistry() {
+    static Kinds kinds({
+        Kinds::Of<Stingy>(Type::STINGY),
+        Kinds::Of<Weary>(Type::WEARY),
+        Kinds::Of<Necrotic>(Type::NECROTIC),
+        Kinds::Of<Stoned>(Type::STONED),
+        Kinds::Of<Reality>(Type::REALITY),
+        Kinds::Of<Unfortunate>(Type::UNFORTUNATE),
+        Kinds::Of<Phantom>(Type::PHANTOM),
+        Kinds::Of<Fool>(Type::FOOL),
+    });
+    return kinds;
+}
+
 const engine::MethodTable& Curse::Methods() const {
     static const engine::MethodTable table = engine::MethodTable(Component::Methods())
-                                                 .Add("Proc", &Curse::Proc)
+                                                 .Add(PROC, &Curse::Proc)
                                                  .Add("OnZoomCursePressed", &Curse::OnZoomCursePressed)
                                                  .Add("OnPointerDown", &Curse::OnZoomCursePressed);
     return table;
@@ -193,7 +181,7 @@ std::shared_ptr<CardEffect> SelfStatus(BuffDebuffType status, int value) {
 }  // namespace
 
 void Weary::Start() {
-    ListenTo(ObserverManager::Key(ObserverManager::EventType::STARTOFCOMBAT), "DecreaseToughness");
+    ListenTo(ObserverManager::Key(ObserverManager::EventType::STARTOFCOMBAT), DECREASE_TOUGHNESS);
 }
 
 void Weary::DecreaseToughness() {
@@ -202,12 +190,12 @@ void Weary::DecreaseToughness() {
 
 const engine::MethodTable& Weary::Methods() const {
     static const engine::MethodTable table =
-        engine::MethodTable(Curse::Methods()).Add("DecreaseToughness", &Weary::DecreaseToughness);
+        engine::MethodTable(Curse::Methods()).Add(DECREASE_TOUGHNESS, &Weary::DecreaseToughness);
     return table;
 }
 
 void Stoned::Start() {
-    ListenTo(ObserverManager::Key(ObserverManager::EventType::STARTOFPLAYERTURN), "StartOfTurn");
+    ListenTo(ObserverManager::Key(ObserverManager::EventType::STARTOFPLAYERTURN), START_OF_TURN);
 }
 
 void Stoned::StartOfTurn() {
@@ -222,12 +210,12 @@ void Stoned::StartOfTurn() {
 
 const engine::MethodTable& Stoned::Methods() const {
     static const engine::MethodTable table =
-        engine::MethodTable(Curse::Methods()).Add("StartOfTurn", &Stoned::StartOfTurn);
+        engine::MethodTable(Curse::Methods()).Add(START_OF_TURN, &Stoned::StartOfTurn);
     return table;
 }
 
 void Reality::Start() {
-    ListenTo(ObserverManager::Key(ObserverManager::EventType::STARTOFCOMBAT), "ApplyFeeble");
+    ListenTo(ObserverManager::Key(ObserverManager::EventType::STARTOFCOMBAT), APPLY_FEEBLE);
 }
 
 void Reality::ApplyFeeble() {
@@ -236,7 +224,7 @@ void Reality::ApplyFeeble() {
 
 const engine::MethodTable& Reality::Methods() const {
     static const engine::MethodTable table =
-        engine::MethodTable(Curse::Methods()).Add("ApplyFeeble", &Reality::ApplyFeeble);
+        engine::MethodTable(Curse::Methods()).Add(APPLY_FEEBLE, &Reality::ApplyFeeble);
     return table;
 }
 

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "cards/CardEffect.hpp"
+#include "combat/CurseType.hpp"
+#include "core/KindTable.hpp"
+#include "core/TextTargets.hpp"
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Math.hpp"
@@ -24,25 +27,13 @@ class Text;
 
 namespace mb {
 
-class Curse;
-
-// What a curse icon asks of the player and the sound (PlayerManager, SoundManager); an empty
-// hook does nothing.
-struct CurseHooks {
-    std::function<void()> playProcSound;
-    // PlayerManager.StartProcEffect(sprite, world position, parent).
-    std::function<void(const engine::SpritePtr&, engine::Vec3, engine::GameObject*)> startProcEffect;
-    // PlayerManager.hoveredCurse = the pressed curse.
-    std::function<void(Curse&)> cursePressed;
-};
-
 class Curse : public engine::Component {
     ENGINE_COMPONENT(Curse)
 public:
-    // Stored as its integer in the run record.
-    enum class Type { STINGY = 0, WEARY, NECROTIC, STONED, REALITY, UNFORTUNATE, PHANTOM, FOOL };
-    static constexpr std::array<std::string_view, 8> typeNames = {
-        "STINGY", "WEARY", "NECROTIC", "STONED", "REALITY", "UNFORTUNATE", "PHANTOM", "FOOL"};
+    using Type = CurseType;
+    using Kinds = KindTable<CurseType, Curse>;
+    // The method the effect queue calls back once a curse's record resolves.
+    static constexpr const char* PROC = "Proc";
     static constexpr std::string_view folder = "Curses";
 
     int X = 0;
@@ -51,12 +42,8 @@ public:
     std::string name;
     std::string description;
 
-    static inline CurseHooks hooks;
-
-    static std::string_view MemberName(Type type);
-    static std::optional<Type> TypeFromName(std::string_view name);
-    // Fills the localisation slot of the core with the curse templates.
-    static void InstallHooks();
+    // Every template, for the language to write its name and description into.
+    static std::vector<NamedTextTarget> LocalisableTemplates();
     // The template at "Curses/" + the member name, built once; a missing or broken file is a
     // content error.
     static Curse& GetTemplate(Type type);
@@ -65,6 +52,8 @@ public:
     // The first gain of a kind: a copy of its template under `parent` at local (0, 0, 0), with
     // `givenX` when above 0, else the template's X. Listing it is the player's part.
     static engine::Ref<Curse> CreateCurse(Type type, engine::GameObject* parent, int givenX);
+    // The curse family's kinds, each a class of its own.
+    static Kinds& KindRegistry();
     // The sum of every live curse's stacks.
     static int CurseStacks(const std::vector<engine::Ref<Curse>>& curses);
 
@@ -72,7 +61,7 @@ public:
     void Regain(int givenX);
     // STONED counts turns in X, so it weighs 1; others weigh X, and 1 while X is 0.
     int Stacks() const;
-    void Proc();
+    virtual void Proc();
     void OnZoomCursePressed();
 
     void Update() override;
@@ -92,6 +81,7 @@ class Stingy final : public Curse {
 class Weary final : public Curse {
     ENGINE_COMPONENT(Weary)
 public:
+    static constexpr const char* DECREASE_TOUGHNESS = "DecreaseToughness";
     void Start() override;
     void DecreaseToughness();
     const engine::MethodTable& Methods() const override;
@@ -106,6 +96,7 @@ class Stoned final : public Curse {
     ENGINE_COMPONENT(Stoned)
 public:
     static constexpr int DAMAGE = 2;
+    static constexpr const char* START_OF_TURN = "StartOfTurn";
     void Start() override;
     void StartOfTurn();
     const engine::MethodTable& Methods() const override;
@@ -115,6 +106,7 @@ public:
 class Reality final : public Curse {
     ENGINE_COMPONENT(Reality)
 public:
+    static constexpr const char* APPLY_FEEBLE = "ApplyFeeble";
     void Start() override;
     void ApplyFeeble();
     const engine::MethodTable& Methods() const override;

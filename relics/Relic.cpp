@@ -5,11 +5,11 @@
 #include <map>
 #include <stdexcept>
 
-#include "core/LanguageManager.hpp"
-#include "core/MasterManager.hpp"
+#include "combat/PlayerManager.hpp"
 #include "core/RandomManager.hpp"
 #include "core/SaveLoadManager.hpp"
 #include "core/SaveRecords.hpp"
+#include "core/Sound.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Time.hpp"
 #include "engine/ui/Image.hpp"
@@ -44,34 +44,19 @@ bool ClassAllows(const Relic& relic, bool flag) {
 
 }  // namespace
 
-std::string_view Relic::MemberName(Type type) {
-    const auto index = static_cast<size_t>(type);
-    if (index >= typeNames.size()) throw std::out_of_range("Relic: no relic type " + std::to_string(index));
-    return typeNames[index];
-}
-
-std::optional<Relic::Type> Relic::TypeFromName(std::string_view name) {
-    for (size_t i = 0; i < typeNames.size(); ++i)
-        if (typeNames[i] == name) return static_cast<Type>(i);
-    return std::nullopt;
-}
-
-void Relic::InstallHooks() {
-    MasterManager::hooks.initializeRelics = [] { InitializeDictionary(); };
-    LanguageManager::localisableContent.relics = [] {
-        std::vector<NamedTextTarget> targets;
-        for (const RelicTemplates::Entry& entry : RelicTemplates::LoadAll()) {
-            engine::Ref<Relic> relic = entry.relic;
-            targets.push_back(NamedTextTarget{std::string(MemberName(relic->type)),
-                                              [relic](const std::string& title, const std::string& text) {
-                                                  if (Relic* r = relic.get()) {
-                                                      r->name = title;
-                                                      r->description = text;
-                                                  }
-                                              }});
-        }
-        return targets;
-    };
+std::vector<NamedTextTarget> Relic::LocalisableTemplates() {
+    std::vector<NamedTextTarget> targets;
+    for (const RelicTemplates::Entry& entry : RelicTemplates::LoadAll()) {
+        engine::Ref<Relic> relic = entry.relic;
+        targets.push_back(NamedTextTarget{std::string(relicTypeNames.MemberName(relic->type)),
+                                          [relic](const std::string& title, const std::string& text) {
+                                              if (Relic* r = relic.get()) {
+                                                  r->name = title;
+                                                  r->description = text;
+                                              }
+                                          }});
+    }
+    return targets;
 }
 
 void Relic::InitializeDictionary() {
@@ -80,7 +65,8 @@ void Relic::InitializeDictionary() {
     for (const RelicTemplates::Entry& entry : RelicTemplates::LoadAll()) {
         const Type type = entry.relic->type;
         if (!dictionary.emplace(type, engine::Ref<Relic>(entry.relic)).second)
-            throw engine::ContentError(entry.filePath + ": field 'type' " + std::string(MemberName(type)) +
+            throw engine::ContentError(entry.filePath + ": field 'type' " +
+                                       std::string(relicTypeNames.MemberName(type)) +
                                        " already has a template in " + sources[type]);
         sources[type] = entry.filePath;
     }
@@ -256,10 +242,10 @@ engine::Ref<Relic> Relic::CreateRelic(Type type, engine::GameObject* parent, int
 }
 
 void Relic::Proc() {
-    if (hooks.playProcSound) hooks.playProcSound();
-    if (hooks.startProcEffect) {
+    Sound::Current().Play(Sound::PROC);
+    if (PlayerManager* player = PlayerManager::instance.get()) {
         const engine::Image* picture = sprite.get();
-        hooks.startProcEffect(picture ? picture->sprite : nullptr, transform().position(), &gameObject());
+        player->StartProcEffect(picture ? picture->sprite : nullptr, transform().position(), &gameObject());
     }
 }
 
@@ -274,7 +260,8 @@ void Relic::EndBlink() {
 }
 
 void Relic::OnZoomRelicPressed() {
-    if (hooks.relicPressed) hooks.relicPressed(*this);
+    if (PlayerManager* player = PlayerManager::instance.get())
+        player->hoveredRelic = engine::Ref<Relic>(this);
 }
 
 void Relic::Update() {
@@ -292,7 +279,7 @@ void Relic::Update() {
 
 const engine::MethodTable& Relic::Methods() const {
     static const engine::MethodTable table = engine::MethodTable(Component::Methods())
-                                                 .Add("Proc", &Relic::Proc)
+                                                 .Add(PROC, &Relic::Proc)
                                                  .Add("Initialize", &Relic::Initialize)
                                                  .Add("StartBlink", &Relic::StartBlink)
                                                  .Add("EndBlink", &Relic::EndBlink)

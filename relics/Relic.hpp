@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/RelicType.hpp"
+#include "core/TextTargets.hpp"
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Json.hpp"
@@ -25,138 +27,17 @@ class Text;
 
 namespace mb {
 
-class Relic;
-
-// What a relic icon asks of the player and the sound (PlayerManager, SoundManager). Each is
-// filled by its subsystem; an empty one does nothing.
-struct RelicHooks {
-    std::function<void()> playProcSound;
-    // PlayerManager.StartProcEffect(sprite, world position, parent).
-    std::function<void(const engine::SpritePtr&, engine::Vec3, engine::GameObject*)> startProcEffect;
-    // PlayerManager.hoveredRelic = the pressed relic.
-    std::function<void(Relic&)> relicPressed;
-};
-
 class Relic : public engine::Component {
     ENGINE_COMPONENT(Relic)
 public:
-    // Stored as its integer in the run record. 66 ("NULL" in content) means no relic.
-    enum class Type {
-        BANDAID = 0,
-        BUCKLER,
-        CAPACITOR,
-        MANDRAKE,
-        TRICKSTERSSLEEVE,
-        SPIKEDSHIELD,
-        SPRING,
-        POCKETWATCH,
-        NAZAR,
-        MOSS,
-        MIRROR,
-        SILKPILLOW,
-        CHERRY,
-        RABBITFOOT,
-        ARROWHEAD,
-        EXCHANGETOKEN,
-        BLOODSTONE,
-        KAMA,
-        REDPOTION,
-        INFINITYGAUNTLET,
-        RAPIER,
-        KIWI,
-        ANKLEWEIGHT,
-        SPIKEDMACE,
-        RUNICCUBE,
-        COGWHEEL,
-        KATANA,
-        POLISHEDARMOR,
-        BLACKBELT,
-        SHREDDER,
-        COAL,
-        SANSETSUKON,
-        SPINACH,
-        GLASSSHIELD,
-        VALYRIANSHIELD,
-        FIDGETSPINNER,
-        VITAMINS,
-        SEASTAR,
-        GASOLINE,
-        BROKENWAND,
-        TINFOILHAT,
-        PHANTOMRING,
-        PURPLEPILL,
-        CURSEDRING,
-        MAGICLAMB,
-        STEROID,
-        NECRONOMICON,
-        LIONAMULET,
-        MAGICMUSHROOM,
-        RITUALCANDLE,
-        RAVENSDIADEM,
-        HEXBAG,
-        ALHAZREDSRING,
-        PIGGYBANK,
-        METALDETECTOR,
-        BIONICARM,
-        LEAFCLOVER,
-        FAMILYHEIRLOOM,
-        COUPON,
-        CURSEDCROWN,
-        STACKEDBAMBOO,
-        CAFFEINEPILLS,
-        TIMECAPSULE,
-        PINATA,
-        CURSEDCHEST,
-        EYEPATCH,
-        NONE,
-        SOULSTONE,
-        TRANQUILIZER,
-        DARKORB,
-        GOATHORN,
-        CYANIDE,
-        PATOGEN,
-        CHAINWHIP,
-        BLACKCAT,
-        VOODOODOLL,
-        SOULJAR,
-        HOLYSYMBOL,
-        BOOKOFPRAYERS,
-        CROWNOFTHORNS,
-        TABLELEG,
-        BARBEDWIRE,
-        CROSS,
-        HOLYWATER,
-        GABRIELSPENDANT,
-        ANGELSTATUE,
-        BOOKOFCREATION,
-        SACREDBONE,
-        PRAYERBEADS,
-    };
+    using Type = RelicType;
+    // The method the effect queue calls back once a relic's record resolves.
+    static constexpr const char* PROC = "Proc";
     // EVENT is never drawn: such relics come only from the rules that name them.
     enum class DropType { COMMON = 0, UNCOMMON = 1, RARE = 2, BOSS = 3, EVENT = 4 };
 
-    static constexpr std::array<std::string_view, 89> typeNames = {
-        "BANDAID",       "BUCKLER",        "CAPACITOR",      "MANDRAKE",      "TRICKSTERSSLEEVE",
-        "SPIKEDSHIELD",  "SPRING",         "POCKETWATCH",    "NAZAR",         "MOSS",
-        "MIRROR",        "SILKPILLOW",     "CHERRY",         "RABBITFOOT",    "ARROWHEAD",
-        "EXCHANGETOKEN", "BLOODSTONE",     "KAMA",           "REDPOTION",     "INFINITYGAUNTLET",
-        "RAPIER",        "KIWI",           "ANKLEWEIGHT",    "SPIKEDMACE",    "RUNICCUBE",
-        "COGWHEEL",      "KATANA",         "POLISHEDARMOR",  "BLACKBELT",     "SHREDDER",
-        "COAL",          "SANSETSUKON",    "SPINACH",        "GLASSSHIELD",   "VALYRIANSHIELD",
-        "FIDGETSPINNER", "VITAMINS",       "SEASTAR",        "GASOLINE",      "BROKENWAND",
-        "TINFOILHAT",    "PHANTOMRING",    "PURPLEPILL",     "CURSEDRING",    "MAGICLAMB",
-        "STEROID",       "NECRONOMICON",   "LIONAMULET",     "MAGICMUSHROOM", "RITUALCANDLE",
-        "RAVENSDIADEM",  "HEXBAG",         "ALHAZREDSRING",  "PIGGYBANK",     "METALDETECTOR",
-        "BIONICARM",     "LEAFCLOVER",     "FAMILYHEIRLOOM", "COUPON",        "CURSEDCROWN",
-        "STACKEDBAMBOO", "CAFFEINEPILLS",  "TIMECAPSULE",    "PINATA",        "CURSEDCHEST",
-        "EYEPATCH",      "NULL",           "SOULSTONE",      "TRANQUILIZER",  "DARKORB",
-        "GOATHORN",      "CYANIDE",        "PATOGEN",        "CHAINWHIP",     "BLACKCAT",
-        "VOODOODOLL",    "SOULJAR",        "HOLYSYMBOL",     "BOOKOFPRAYERS", "CROWNOFTHORNS",
-        "TABLELEG",      "BARBEDWIRE",     "CROSS",          "HOLYWATER",     "GABRIELSPENDANT",
-        "ANGELSTATUE",   "BOOKOFCREATION", "SACREDBONE",     "PRAYERBEADS",
-    };
-    static constexpr std::array<std::string_view, 5> dropTypeNames = {"COMMON", "UNCOMMON", "RARE", "BOSS",
-                                                                      "EVENT"};
+    static constexpr EnumNames<DropType, 5> dropTypeNames{"relic drop type",
+                                                          {"COMMON", "UNCOMMON", "RARE", "BOSS", "EVENT"}};
 
     // Keeps the folder's load order, which is the pool order and so decides what a number draws.
     using Dictionary = nlohmann::ordered_map<Type, engine::Ref<Relic>>;
@@ -176,14 +57,8 @@ public:
     bool warrior = false;
     bool paladin = false;
 
-    static inline RelicHooks hooks;
-
-    static std::string_view MemberName(Type type);
-    // The kind of that exact member name ("NULL" is NONE), or nullopt.
-    static std::optional<Type> TypeFromName(std::string_view name);
-
-    // Fills the start-up and localisation slots of the core with the relic registry.
-    static void InstallHooks();
+    // Every template, for the language to write its name and description into.
+    static std::vector<NamedTextTarget> LocalisableTemplates();
     static void InitializeDictionary();
     static void InitializeAvailableRelicLists();
     static void RelicGained(Type relicType);

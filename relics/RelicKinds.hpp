@@ -1,10 +1,8 @@
 #pragma once
-// RelicKinds: puts the component of a relic kind on a template object. A kind with behaviour of
-// its own registers its class here before the templates are built; every other kind is the base
-// Relic, a marker that the rules it changes find by type. Static; owns only the factories.
-#include <functional>
-#include <map>
-
+// RelicKinds: the relic family's kinds with behaviour of their own, as a table of type and
+// factory; every other kind is the base Relic, a passive relic that the rules it changes find by
+// type. Static; the component goes on a template object before the template is copied.
+#include "core/KindTable.hpp"
 #include "engine/GameObject.hpp"
 #include "relics/Relic.hpp"
 
@@ -12,15 +10,10 @@ namespace mb {
 
 class RelicKinds {
 public:
-    using Factory = std::function<Relic&(engine::GameObject&)>;
+    using Table = KindTable<RelicType, Relic>;
 
-    static Relic& AddTo(engine::GameObject& object, Relic::Type type);
-    // Before the templates are built; an empty factory makes the kind a marker again.
-    static void Register(Relic::Type type, Factory factory);
-    static bool IsMarker(Relic::Type type);
-
-private:
-    static std::map<Relic::Type, Factory>& Factories();
+    static Table& Registry();
+    static Relic& AddTo(engine::GameObject& object, RelicType type);
 };
 
 }  // namespace mb

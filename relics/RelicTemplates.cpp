@@ -100,7 +100,7 @@ engine::Ref<Relic> RelicTemplates::Build(const engine::AssetFile& file) {
         Relic::DropType dropType = Relic::DropType::COMMON;
         bool warrior = false, warlock = false, paladin = false;
     } values;
-    reader.ReadEnum("type", values.type, Relic::typeNames);
+    reader.ReadEnum("type", values.type, relicTypeNames);
     if (values.type == Relic::Type::NONE) reader.Fail("type", "NULL means no relic and has no template");
     reader.Read("X", values.X);
     reader.ReadEnum("dropType", values.dropType, Relic::dropTypeNames);
@@ -111,7 +111,7 @@ engine::Ref<Relic> RelicTemplates::Build(const engine::AssetFile& file) {
     reader.RejectUnknownMembers();
 
     // Only a file read in full becomes a template.
-    const Icon icon = CreateIcon(std::string(Relic::MemberName(values.type)), look);
+    const Icon icon = CreateIcon(std::string(relicTypeNames.MemberName(values.type)), look);
     Relic& relic = RelicKinds::AddTo(*icon.object, values.type);
     relic.type = values.type;
     relic.X = values.X;

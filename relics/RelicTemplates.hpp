@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cards/ContentReader.hpp"
+#include "core/ContentReader.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"

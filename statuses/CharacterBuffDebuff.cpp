@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "combat/Character.hpp"
+#include "combat/PlayerManager.hpp"
+#include "core/FightView.hpp"
+#include "core/Sound.hpp"
 #include "engine/Time.hpp"
 #include "statuses/Power.hpp"
 #include "statuses/Toughness.hpp"
@@ -12,14 +14,6 @@
 namespace mb {
 
 namespace {
-
-std::map<BuffDebuffType, CharacterBuffDebuff::Factory>& Kinds() {
-    static std::map<BuffDebuffType, CharacterBuffDebuff::Factory> kinds = {
-        {BuffDebuffType::POWER, [] { return std::make_unique<Power>(); }},
-        {BuffDebuffType::TOUGHNESS, [] { return std::make_unique<Toughness>(); }},
-    };
-    return kinds;
-}
 
 // The status name without its stack slot, as it floats over an enemy.
 std::string FloatingName(const std::string& name) {
@@ -33,19 +27,18 @@ std::string FloatingName(const std::string& name) {
 
 }  // namespace
 
-std::unique_ptr<CharacterBuffDebuff> CharacterBuffDebuff::CreateKind(Type type) {
-    auto it = Kinds().find(type);
-    std::unique_ptr<CharacterBuffDebuff> status =
-        it != Kinds().end() ? it->second() : std::make_unique<CharacterBuffDebuff>();
-    status->type = type;
-    return status;
+CharacterBuffDebuff::Kinds& CharacterBuffDebuff::KindRegistry() {
+    static Kinds kinds({
+        Kinds::Of<Power>(BuffDebuffType::POWER),
+        Kinds::Of<Toughness>(BuffDebuffType::TOUGHNESS),
+    });
+    return kinds;
 }
 
-void CharacterBuffDebuff::RegisterKind(Type type, Factory factory) {
-    if (factory)
-        Kinds()[type] = std::move(factory);
-    else
-        Kinds().erase(type);
+std::unique_ptr<CharacterBuffDebuff> CharacterBuffDebuff::CreateKind(Type type) {
+    std::unique_ptr<CharacterBuffDebuff> status = KindRegistry().Create(type);
+    status->type = type;
+    return status;
 }
 
 void CharacterBuffDebuff::Awake() {
@@ -88,7 +81,7 @@ void CharacterBuffDebuff::DecreaseAndRemoveIfZero() {
 
 void CharacterBuffDebuff::Proc() {
     if (!showEffectOnProc) return;
-    Character::hooks.PlaySound("PlayProcSound");
+    Sound::Current().Play(Sound::PROC);
     ShowEffect();
 }
 
@@ -96,23 +89,23 @@ void CharacterBuffDebuff::ShowEffect() {
     if (ignoreProcEffect) return;
     engine::Destroy(effectObject);
     effectObject = nullptr;
-    const CombatantHooks& hooks = Character::hooks;
+    PlayerManager* const player = PlayerManager::instance.get();
     const bool playerOwned = character && character->isPlayer;
     if (playerOwned) {
-        if (image && hooks.startProcEffect)
-            effectObject = hooks.startProcEffect(image->sprite, transform().position(), &gameObject());
+        if (image && player)
+            effectObject = player->StartProcEffect(image->sprite, transform().position(), &gameObject());
         return;
     }
     const engine::Vec3 ownerPosition = character ? character->transform().position() : engine::Vec3{};
     const engine::Vec2 effectOffset = character ? character->effectOffset : engine::Vec2{};
     const engine::Vec2 textOffset = character ? character->floatingTextOffset : engine::Vec2{};
-    if (hooks.showFloatingStatusText)
-        hooks.showFloatingStatusText(
-            FloatingName(name), !isDebuff,
-            ownerPosition + engine::Vec3(effectOffset.x + textOffset.x, effectOffset.y + 1, 0));
-    if (image && hooks.startProcEffect)
+    if (player == nullptr) return;
+    player->ShowFloatingStatusText(
+        FloatingName(name), !isDebuff,
+        ownerPosition + engine::Vec3(effectOffset.x + textOffset.x, effectOffset.y + 1, 0));
+    if (image)
         effectObject =
-            hooks.startProcEffect(image->sprite, ownerPosition + engine::Vec3(effectOffset), nullptr);
+            player->StartProcEffect(image->sprite, ownerPosition + engine::Vec3(effectOffset), nullptr);
 }
 
 void CharacterBuffDebuff::SetTextSize() {
@@ -130,10 +123,9 @@ void CharacterBuffDebuff::EndBlink() {
 }
 
 void CharacterBuffDebuff::OnBuffDebuffPressed() {
-    const CombatantHooks& hooks = Character::hooks;
-    Character* player = hooks.Player();
-    if (hooks.BoardExists() && player && hooks.showBuffDebuffZoomPanel)
-        hooks.showBuffDebuffZoomPanel(*player, *this);
+    FightView& fight = FightView::Current();
+    if (PlayerManager* player = PlayerManager::instance.get(); player && fight.Exists())
+        fight.ShowBuffDebuffZoomPanel(*player, *this);
 }
 
 void CharacterBuffDebuff::ListenTo(const std::string& key, const std::string& methodName) {
@@ -145,7 +137,7 @@ std::string CharacterBuffDebuff::OwnerKey(ObserverManager::EventType event) cons
 }
 
 std::string CharacterBuffDebuff::PlayerKey(ObserverManager::EventType event) const {
-    const Character* player = Character::hooks.Player();
+    const Character* player = PlayerManager::instance.get();
     return ObserverManager::Key(event, player ? player->id : 0);
 }
 
@@ -159,7 +151,7 @@ const engine::MethodTable& CharacterBuffDebuff::Methods() const {
             .Add("RemoveBuffDebuff", &CharacterBuffDebuff::RemoveBuffDebuff)
             .Add("AddAmount", &CharacterBuffDebuff::AddAmount)
             .Add("DecreaseAndRemoveIfZero", &CharacterBuffDebuff::DecreaseAndRemoveIfZero)
-            .Add("Proc", &CharacterBuffDebuff::Proc)
+            .Add(PROC, &CharacterBuffDebuff::Proc)
             .Add("ShowEffect", &CharacterBuffDebuff::ShowEffect)
             .Add("StartBlink", &CharacterBuffDebuff::StartBlink)
             .Add("EndBlink", &CharacterBuffDebuff::EndBlink)

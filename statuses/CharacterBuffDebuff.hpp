@@ -4,11 +4,11 @@
 // through the owner's RemoveBuffDebuff. Kinds subclass it; a kind without behaviour of its own is
 // this class acting as a marker that other rules test by type. Handlers are registered when the
 // object first runs (Start), never during the application that created it.
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "cards/BuffDebuffType.hpp"
+#include "core/KindTable.hpp"
 #include "core/ObserverManager.hpp"
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"
@@ -24,7 +24,9 @@ class CharacterBuffDebuff : public engine::Component {
     ENGINE_COMPONENT(CharacterBuffDebuff)
 public:
     using Type = BuffDebuffType;
-    using Factory = std::function<std::unique_ptr<CharacterBuffDebuff>()>;
+    using Kinds = KindTable<BuffDebuffType, CharacterBuffDebuff>;
+    // The method the effect queue calls back once a status's record resolves.
+    static constexpr const char* PROC = "Proc";
 
     int X = 0;
     Type type = Type::BARRIER;
@@ -66,10 +68,10 @@ public:
     void EndBlink();
     void OnBuffDebuffPressed();
 
+    // The status family's kinds with behaviour of their own.
+    static Kinds& KindRegistry();
     // The component of a kind: its registered class, else this base as a marker.
     static std::unique_ptr<CharacterBuffDebuff> CreateKind(Type type);
-    // A null factory makes the kind a marker again.
-    static void RegisterKind(Type type, Factory factory);
 
 protected:
     // Registers a handler of this status's object on the bus.

@@ -1,12 +1,12 @@
 #include "statuses/Power.hpp"
 
 #include "combat/Character.hpp"
+#include "core/FightView.hpp"
 
 namespace mb {
 
 void Power::OnPowerBuffDebuffPressed() {
-    auto& panel = Character::hooks.showPowerZoomPanel;
-    if (panel && character) panel(*character, *this);
+    if (character) FightView::Current().ShowPowerZoomPanel(*character, *this);
 }
 
 const engine::MethodTable& Power::Methods() const {

@@ -3,8 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "cards/ContentReader.hpp"
-#include "core/LanguageManager.hpp"
+#include "core/ContentReader.hpp"
 #include "engine/Resources.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -74,7 +73,8 @@ engine::GameObject* Build(BuffDebuffType type, const engine::AssetFile& file) {
     }
     reader.RejectUnknownMembers();
 
-    engine::GameObject* root = engine::GameObject::CreateTemplate(std::string(BuffDebuffTypeName(type)));
+    engine::GameObject* root =
+        engine::GameObject::CreateTemplate(std::string(buffDebuffTypeNames.MemberName(type)));
     engine::GameObject* iconObject = engine::GameObject::Create("Icon", root);
     auto* iconImage = iconObject->AddComponent<engine::Image>();
     iconImage->color = iconColor;
@@ -103,7 +103,7 @@ const engine::GameObject* StatusTemplates::Get(BuffDebuffType type) {
     engine::Ref<engine::GameObject>& slot = Built()[index];
     if (slot) return slot.get();
     const std::optional<engine::AssetFile> file =
-        engine::Resources::Find("BuffDebuffs/" + std::string(BuffDebuffTypeName(type)), ".json");
+        engine::Resources::Find("BuffDebuffs/" + std::string(buffDebuffTypeNames.MemberName(type)), ".json");
     if (!file) return nullptr;
     slot = Build(type, *file);
     return slot.get();
@@ -111,7 +111,7 @@ const engine::GameObject* StatusTemplates::Get(BuffDebuffType type) {
 
 const engine::GameObject& StatusTemplates::Require(BuffDebuffType type) {
     if (const engine::GameObject* tmpl = Get(type)) return *tmpl;
-    throw engine::ContentError("BuffDebuffs/" + std::string(BuffDebuffTypeName(type)) +
+    throw engine::ContentError("BuffDebuffs/" + std::string(buffDebuffTypeNames.MemberName(type)) +
                                ": no status template for this type");
 }
 
@@ -128,21 +128,19 @@ void StatusTemplates::Clear() {
         slot = nullptr;
 }
 
-void StatusTemplates::RegisterLocalisation() {
-    LanguageManager::localisableContent.buffDebuffs = [] {
-        std::vector<StatusTextTarget> targets;
-        for (const engine::GameObject* tmpl : LoadAll()) {
-            CharacterBuffDebuff* status = tmpl->GetComponent<CharacterBuffDebuff>();
-            engine::Ref<CharacterBuffDebuff> target(status);
-            targets.push_back({std::string(BuffDebuffTypeName(status->type)), status->isDebuff,
-                               [target](const std::string& name, const std::string& description) {
-                                   if (!target) return;
-                                   target->name = name;
-                                   target->description = description;
-                               }});
-        }
-        return targets;
-    };
+std::vector<StatusTextTarget> StatusTemplates::LocalisableTemplates() {
+    std::vector<StatusTextTarget> targets;
+    for (const engine::GameObject* tmpl : LoadAll()) {
+        CharacterBuffDebuff* status = tmpl->GetComponent<CharacterBuffDebuff>();
+        engine::Ref<CharacterBuffDebuff> target(status);
+        targets.push_back({std::string(buffDebuffTypeNames.MemberName(status->type)), status->isDebuff,
+                           [target](const std::string& name, const std::string& description) {
+                               if (!target) return;
+                               target->name = name;
+                               target->description = description;
+                           }});
+    }
+    return targets;
 }
 
 }  // namespace mb

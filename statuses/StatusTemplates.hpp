@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards/BuffDebuffType.hpp"
+#include "core/TextTargets.hpp"
 #include "engine/GameObject.hpp"
 
 namespace mb {
@@ -21,8 +22,8 @@ public:
     static std::vector<const engine::GameObject*> LoadAll();
     // Forgets the built templates (after the content folder or a kind's class changed).
     static void Clear();
-    // Lets the language loader write names and descriptions into every template.
-    static void RegisterLocalisation();
+    // Every template, for the language to write its name and description into.
+    static std::vector<StatusTextTarget> LocalisableTemplates();
 };
 
 }  // namespace mb

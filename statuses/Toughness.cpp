@@ -1,12 +1,12 @@
 #include "statuses/Toughness.hpp"
 
 #include "combat/Character.hpp"
+#include "core/FightView.hpp"
 
 namespace mb {
 
 void Toughness::OnToughnessBuffDebuffPressed() {
-    auto& panel = Character::hooks.showToughnessZoomPanel;
-    if (panel && character) panel(*character, *this);
+    if (character) FightView::Current().ShowToughnessZoomPanel(*character, *this);
 }
 
 const engine::MethodTable& Toughness::Methods() const {

@@ -1,5 +1,8 @@
 #include "CardContentRules.hpp"
 
+#include "StubFight.hpp"
+#include "StubPlayer.hpp"
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -12,7 +15,9 @@
 #include "cards/Card.hpp"
 #include "cards/Deck.hpp"
 #include "cards/ValueExpression.hpp"
+#include "core/FightView.hpp"
 #include "core/LanguageManager.hpp"
+#include "core/PlayerView.hpp"
 #include "core/SaveLoadManager.hpp"
 #include "core/SaveRecords.hpp"
 #include "engine/GameObject.hpp"
@@ -56,26 +61,32 @@ struct LoadedCard {
 };
 
 // A fight in full swing: every source gives a number of its own, none of them 0.
-ValueContext LiveFight() {
-    ValueContext live;
-    live.boardExists = [] { return true; };
-    live.handSize = [] { return 5; };
-    live.livingArmorUsage = [] { return 2; };
-    live.depleteCount = [] { return 3; };
-    live.enemyCount = [] { return 2; };
-    live.totalUniqueDebuffs = [] { return 4; };
-    live.numberOfMulticasts = [] { return 2; };
-    live.turnCount = [] { return 4; };
-    live.playerPower = [] { return 3; };
-    live.playerArmor = [] { return 12; };
-    live.playerDebuffCount = [] { return 2; };
-    live.playerHealth = [] { return 48; };
-    live.playerMaxHealth = [] { return 75; };
-    live.fullyBlockedAttackCount = [] { return 2; };
-    live.playerStatusStacks = [](BuffDebuffType type) { return 6 + static_cast<int>(type) % 7; };
-    live.auraStacks = [] { return 9; };
-    live.uniqueAuraCount = [] { return 3; };
-    return live;
+void InstallLiveFight() {
+    auto fight = std::make_shared<StubFight>();
+    fight->handSize = 5;
+    fight->livingArmorUsage = 2;
+    fight->depleteCount = 3;
+    fight->enemyCount = 2;
+    fight->totalUniqueDebuffs = 4;
+    fight->numberOfMulticasts = 2;
+    fight->turnCount = 4;
+    FightView::Install(fight);
+    auto player = std::make_shared<StubPlayer>();
+    player->power = 3;
+    player->armor = 12;
+    player->debuffCount = 2;
+    player->health = 48;
+    player->maxHealth = 75;
+    player->fullyBlockedAttackCount = 2;
+    player->statusStacks = [](BuffDebuffType type) { return 6 + static_cast<int>(type) % 7; };
+    player->auraStacks = 9;
+    player->uniqueAuraCount = 3;
+    PlayerView::Install(player);
+}
+
+void RemoveLiveFight() {
+    FightView::Install(nullptr);
+    PlayerView::Install(nullptr);
 }
 
 // What is wrong with a value text, if anything: only numbers, the four operators, one bracket
@@ -222,7 +233,7 @@ NameRule ApplyStatus(BuffDebuffType status) {
     return [status](const Card& c) {
         return Applies(c, status)
                    ? std::string()
-                   : "needs a BUFFDEBUFF " + std::string(BuffDebuffTypeName(status)) + " effect";
+                   : "needs a BUFFDEBUFF " + std::string(buffDebuffTypeNames.MemberName(status)) + " effect";
     };
 }
 NameRule OfType(Card::Type type) {
@@ -403,7 +414,7 @@ private:
     void CheckEffects(const LoadedCard& loaded) {
         const Card& card = *loaded.card;
         const std::string& file = loaded.file.filePath;
-        ValueExpression::context = LiveFight();
+        InstallLiveFight();
         for (size_t i = 0; i < card.effects.size(); ++i) {
             const CardEffect& e = *card.effects[i];
             CheckValue(file, EffectField(i, "value"), e.value);
@@ -441,7 +452,7 @@ private:
             }
         }
         if (card.upgradeValue) CheckValue(file, "upgradedValue", card.upgradedValue);
-        ValueExpression::context = {};
+        RemoveLiveFight();
     }
 
     void CheckRecipe(const LoadedCard& loaded) {
@@ -468,12 +479,12 @@ private:
         }
         const std::shared_ptr<Card> upgraded = card.Copy();
         upgraded->Upgrade();
-        ValueExpression::context = LiveFight();
+        InstallLiveFight();
         bool changed = upgraded->energyCost != card.energyCost || upgraded->multicast != card.multicast;
         for (size_t i = 0; i < card.effects.size(); ++i)
             changed = changed || upgraded->effects[i]->GetValue() != card.effects[i]->GetValue() ||
                       upgraded->effects[i]->repeatAmount != card.effects[i]->repeatAmount;
-        ValueExpression::context = {};
+        RemoveLiveFight();
         if (!changed)
             Error(file, "upgradeEffectIndex", "the upgrade recipe changes nothing the player would see");
     }
@@ -511,14 +522,12 @@ private:
 
         LanguageManager& language =
             *engine::GameObject::Create("ContentCheckLanguage")->AddComponent<LanguageManager>();
-        const LocalisableContent slots = LanguageManager::localisableContent;
-        LanguageManager::localisableContent = {};
+        // The fixtures install no content seams, so this language writes into no loaded definition.
         try {
             language.InitializeLanguage("english");
         } catch (const engine::ContentError& e) {
             errors.push_back(e.what());
         }
-        LanguageManager::localisableContent = slots;
         // Status names are keywords of their own once the status templates are localised.
         for (const std::string_view type : buffDebuffTypeNames) {
             const std::string key = Lower(std::string(type));
@@ -540,9 +549,9 @@ private:
             if (entry->second.description.empty()) Error(file->filePath, field + ".description", "is empty");
 
             std::vector<std::string> problems;
-            ValueExpression::context = LiveFight();
+            InstallLiveFight();
             const std::string shown = ShownDescription(*loaded.card, entry->second.description, problems);
-            ValueExpression::context = {};
+            RemoveLiveFight();
             if (std::count(shown.begin(), shown.end(), '[') != std::count(shown.begin(), shown.end(), ']'))
                 problems.push_back("has unbalanced [ ] markup");
             for (const std::string& keyword : LanguageManager::GetKeywords(shown))

@@ -223,7 +223,7 @@ TEST_F(CardOffersTest, OffersDrawFromDrawCardOnlyWhileAFightIsRunning) {
     EXPECT_NE(state(RandomType::Loot), loot);
     EXPECT_EQ(state(RandomType::DrawCard), draw);
 
-    Deck::fightRunning = [] { return true; };
+    test::RunningFight();
     loot = state(RandomType::Loot);
     Deck::GetRandomCommon(false, true, false);
     Deck::GetRandomAttack(false, false, false);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.hpp"
+#include "Seams.hpp"
+#include "StubFight.hpp"
 
 #include <unistd.h>
 
@@ -18,7 +20,10 @@
 #include "BareEngine.hpp"
 #include "cards/Card.hpp"
 #include "cards/Deck.hpp"
+#include "cards/DeckCatalogue.hpp"
 #include "cards/ValueExpression.hpp"
+#include "core/CardCatalogue.hpp"
+#include "core/FightView.hpp"
 #include "core/LanguageManager.hpp"
 #include "core/RandomManager.hpp"
 #include "core/SaveLoadManager.hpp"
@@ -71,6 +76,13 @@ public:
     std::filesystem::path root;
 };
 
+// A fight under way, so that card draws take the DrawCard stream.
+inline void RunningFight() {
+    auto fight = std::make_shared<StubFight>();
+    fight->running = true;
+    FightView::Install(fight);
+}
+
 inline void ClearDeck() {
     Deck::isInitialized = false;
     Deck::cardsDictionary.clear();
@@ -80,7 +92,6 @@ inline void ClearDeck() {
     Deck::library.clear();
     Deck::discardPile.clear();
     Deck::classCards.clear();
-    Deck::fightRunning = nullptr;
 }
 
 class DeckFixture : public ::testing::Test {
@@ -90,9 +101,7 @@ protected:
         engine::Log::SetEcho(false);
         ASSERT_TRUE(engine::Prefs::Open(":memory:"));
         engine::Random::InitState(77);
-        SaveLoadManager::hooks = {};
-        LanguageManager::localisableContent = {};
-        ValueExpression::context = {};
+        ResetSeams();
         ClearDeck();
         StartBareEngine();
         engine::GameObject* managers = engine::GameObject::Create("Managers");
@@ -104,9 +113,7 @@ protected:
     }
     void TearDown() override {
         ClearDeck();
-        SaveLoadManager::hooks = {};
-        LanguageManager::localisableContent = {};
-        ValueExpression::context = {};
+        ResetSeams();
         StopBareEngine();
         engine::Resources::UnloadAll();
         engine::Paths::SetContentDir(MARROWBECK_CONTENT_DIR);

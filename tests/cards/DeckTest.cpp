@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DeckFixture.hpp"
+#include "core/CardCatalogue.hpp"
 #include "core/LanguageManager.hpp"
 #include "engine/Json.hpp"
 #include "engine/Prefs.hpp"
@@ -33,7 +34,7 @@ protected:
     void SetUp() override {
         DeckFixture::SetUp();
         content = std::make_unique<test::TempContent>();
-        Deck::InstallHooks();
+        CardCatalogue::Install(std::make_shared<DeckCatalogue>());
     }
     void TearDown() override {
         content.reset();
@@ -164,7 +165,7 @@ TEST_F(DeckCatalogueTest, OwnedCardsAreSavedOnlyOnceTheCatalogueExists) {
 }
 
 TEST_F(DeckCatalogueTest, TheLanguageWritesTheTextsIntoEveryLoadedCard) {
-    const std::vector<NamedTextTarget> targets = LanguageManager::localisableContent.cards();
+    const std::vector<NamedTextTarget> targets = CardCatalogue::Current().LocalisableCards();
     ASSERT_EQ(targets.size(), kFixtureClassCards.size() + 2);
     EXPECT_EQ(targets[0].key, "Devotion");
     EXPECT_EQ(targets.back().key, "Pebbles");
@@ -205,7 +206,7 @@ TEST_F(DeckPileTest, AFightStartsWithTheRunDeckInOrderAndAnEmptyDiscardPile) {
 }
 
 TEST_F(DeckPileTest, DrawingTakesTheStreamsIndexAndRefillsFromTheDiscardPileWhenEmpty) {
-    Deck::fightRunning = [] { return true; };
+    test::RunningFight();
     EXPECT_EQ(Deck::GetCardFromLibrary(), nullptr);
 
     Deck::discardPile = {Card("A"), Card("B"), Card("C")};
@@ -228,7 +229,7 @@ TEST_F(DeckPileTest, DrawingTakesTheStreamsIndexAndRefillsFromTheDiscardPileWhen
 TEST_F(DeckPileTest, DrawsOutsideARunningFightUseTheLootStream) {
     for (const bool hasStateMachine : {false, true}) {
         SCOPED_TRACE(hasStateMachine);
-        Deck::fightRunning = hasStateMachine ? std::function<bool()>([] { return false; }) : nullptr;
+        FightView::Install(hasStateMachine ? std::make_shared<test::StubFight>() : nullptr);
         Deck::library = {Card("A"), Card("B"), Card("C"), Card("D")};
         const int expected = NextIndex(RandomType::Loot, 4);
         const engine::RandomState draw = State(RandomType::DrawCard);

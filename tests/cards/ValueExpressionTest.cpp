@@ -2,20 +2,44 @@
 
 #include <gtest/gtest.h>
 
+#include "Seams.hpp"
+#include "StubFight.hpp"
+#include "StubPlayer.hpp"
+
 #include <climits>
 #include <memory>
 #include <string>
 
 #include "cards/Card.hpp"
 #include "cards/CardEffect.hpp"
+#include "core/FightView.hpp"
+#include "core/PlayerView.hpp"
 
 namespace mb {
 namespace {
 
 class ValueExpressionTest : public ::testing::Test {
 protected:
-    void SetUp() override { ValueExpression::context = {}; }
-    void TearDown() override { ValueExpression::context = {}; }
+    void SetUp() override { test::ResetSeams(); }
+    void TearDown() override { test::ResetSeams(); }
+
+    // A fight and a player installed for the test to fill in.
+    test::StubFight& Fight() {
+        if (!fight) {
+            fight = std::make_shared<test::StubFight>();
+            FightView::Install(fight);
+        }
+        return *fight;
+    }
+    test::StubPlayer& Player() {
+        if (!player) {
+            player = std::make_shared<test::StubPlayer>();
+            PlayerView::Install(player);
+        }
+        return *player;
+    }
+    std::shared_ptr<test::StubFight> fight;
+    std::shared_ptr<test::StubPlayer> player;
 
     static int Value(const std::string& text) {
         CardEffect effect;
@@ -77,10 +101,8 @@ TEST_F(ValueExpressionTest, ArithmeticWrapsAsThirtyTwoBitNumbers) {
 
 // A divisor that is 0 must not stop the game; the division then gives 0.
 TEST_F(ValueExpressionTest, DivisionByZeroGivesZero) {
-    ValueExpression::context.handSize = [] { return 0; };
-    ValueExpression::context.playerStatusStacks = [](BuffDebuffType t) {
-        return t == BuffDebuffType::SACRIFICE ? 12 : 0;
-    };
+    Fight().handSize = 0;
+    Player().statusStacks = [](BuffDebuffType t) { return t == BuffDebuffType::SACRIFICE ? 12 : 0; };
     EXPECT_EQ(Value("{SACRIFICE}/{HAND}"), 0);
     EXPECT_EQ(Value("{SACRIFICE}/5"), 2);
     EXPECT_EQ(Value("7/0"), 0);
@@ -89,24 +111,24 @@ TEST_F(ValueExpressionTest, DivisionByZeroGivesZero) {
 }
 
 TEST_F(ValueExpressionTest, EveryPlaceholderReadsItsLiveSource) {
-    ValueContext& live = ValueExpression::context;
-    live.boardExists = [] { return true; };
-    live.handSize = [] { return 4; };
-    live.livingArmorUsage = [] { return 3; };
-    live.depleteCount = [] { return 5; };
-    live.enemyCount = [] { return 2; };
-    live.totalUniqueDebuffs = [] { return 6; };
-    live.numberOfMulticasts = [] { return 7; };
-    live.turnCount = [] { return 9; };
-    live.playerPower = [] { return -2; };
-    live.playerArmor = [] { return 11; };
-    live.playerDebuffCount = [] { return 1; };
-    live.playerHealth = [] { return 50; };
-    live.playerMaxHealth = [] { return 72; };
-    live.fullyBlockedAttackCount = [] { return 8; };
-    live.auraStacks = [] { return 13; };
-    live.uniqueAuraCount = [] { return 3; };
-    live.playerStatusStacks = [](BuffDebuffType t) {
+    test::StubFight& live = Fight();
+    live.handSize = 4;
+    live.livingArmorUsage = 3;
+    live.depleteCount = 5;
+    live.enemyCount = 2;
+    live.totalUniqueDebuffs = 6;
+    live.numberOfMulticasts = 7;
+    live.turnCount = 9;
+    test::StubPlayer& p = Player();
+    p.power = -2;
+    p.armor = 11;
+    p.debuffCount = 1;
+    p.health = 50;
+    p.maxHealth = 72;
+    p.fullyBlockedAttackCount = 8;
+    p.auraStacks = 13;
+    p.uniqueAuraCount = 3;
+    p.statusStacks = [](BuffDebuffType t) {
         switch (t) {
             case BuffDebuffType::HOLYPOWER:
                 return 21;
@@ -139,15 +161,15 @@ TEST_F(ValueExpressionTest, WithoutAFightOrPlayerEveryPlaceholderIsZero) {
         EXPECT_EQ(Value(text), 0) << text;
 
     // Outside a fight the player still exists: its health reads, its maximum shows 0.
-    ValueExpression::context.playerHealth = [] { return 40; };
-    ValueExpression::context.playerMaxHealth = [] { return 70; };
+    Player().health = 40;
+    Player().maxHealth = 70;
     EXPECT_EQ(Value("{PLAYERHP}"), 40);
     EXPECT_EQ(Value("{PLAYERMAXHP}"), 0);
     EXPECT_EQ(Value("{MISSINGHP}"), 30);
 }
 
 TEST_F(ValueExpressionTest, HandCountsAtLeastOneOnlyForAnEffectOfHavoc) {
-    ValueExpression::context.handSize = [] { return 0; };
+    Fight().handSize = 0;
     auto havoc = std::make_shared<Card>();
     havoc->name = "Havoc";
     auto other = std::make_shared<Card>();
@@ -162,7 +184,7 @@ TEST_F(ValueExpressionTest, HandCountsAtLeastOneOnlyForAnEffectOfHavoc) {
     EXPECT_EQ(effect.GetValue(), 1);
     EXPECT_EQ(effect.GetValue("3*{HAND}"), 3);
 
-    ValueExpression::context.handSize = [] { return 5; };
+    Fight().handSize = 5;
     EXPECT_EQ(effect.GetValue(), 5);
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 // A bare engine with the combat status fixtures as content, a player and enemies as test
-// combatants, an event log and a queue that records what is queued on it.
+// combatants, a stand-in fight, an event log and a queue that records what is queued on it. The
+// player's relics and curses are probes that log their procs.
 #include <gtest/gtest.h>
 
 #include "Fixtures.hpp"
+#include "FlashingPlayer.hpp"
 #include "RecordingQueue.hpp"
+#include "Seams.hpp"
+#include "StubFight.hpp"
 
 #include <memory>
 #include <string>
@@ -13,25 +17,65 @@
 #include "BareEngine.hpp"
 #include "combat/Character.hpp"
 #include "combat/EffectQueue.hpp"
+#include "combat/PlayerManager.hpp"
+#include "core/FightView.hpp"
 #include "core/ObserverManager.hpp"
 #include "engine/Paths.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Runtime.hpp"
+#include "relics/Curse.hpp"
+#include "relics/Relic.hpp"
+#include "statuses/CharacterBuffDebuff.hpp"
+#include "statuses/Power.hpp"
 #include "statuses/StatusTemplates.hpp"
+#include "statuses/Toughness.hpp"
 
 namespace mb::test {
 
-// A combatant whose death can be seen.
+// An enemy whose death and intention updates can be seen and whose next attack a test sets.
 class TestCombatant : public Character {
     ENGINE_COMPONENT(TestCombatant)
 public:
     int deaths = 0;
     int intentionUpdates = 0;
+    float additionalDamage = 0;
+    int nextAttackRepeats = 1;
+    bool hasNextAttack = false;
     void Die(float) override {
         ++deaths;
         isDead = true;
     }
     void UpdateIntention() override { ++intentionUpdates; }
+    float AdditionalDamage() const override { return additionalDamage; }
+    int NextAttackRepeatAmount() const override { return nextAttackRepeats; }
+    bool HasNextAttack() const override { return hasNextAttack; }
+};
+
+// The player, whose death and revival offer can be seen.
+class TestPlayer : public PlayerManager {
+    ENGINE_COMPONENT(TestPlayer)
+public:
+    int deaths = 0;
+    float revivalOffered = -1;
+    void Die(float) override {
+        ++deaths;
+        isDead = true;
+    }
+    void OfferRevival(float damage) override { revivalOffered = damage; }
+};
+
+// A relic or curse that logs its member name when it procs.
+template <class Base>
+class ProcProbe : public Base {
+public:
+    std::shared_ptr<std::vector<std::string>> procs;
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ProcProbe>(*this); }
+    void Proc() override {
+        if constexpr (std::is_same_v<Base, Relic>)
+            procs->emplace_back(relicTypeNames.MemberName(this->type));
+        else
+            procs->emplace_back(curseTypeNames.MemberName(this->type));
+    }
 };
 
 struct PostedEvent {
@@ -58,43 +102,22 @@ public:
     void SetUp() override {
         StartBareEngine();
         enemies.clear();
-        relics.clear();
-        curses.clear();
-        relicProcs.clear();
-        curseProcs.clear();
+        relicProcs->clear();
+        curseProcs->clear();
         events->clear();
         queue->records.clear();
         engine::Resources::UnloadAll();
         engine::Paths::SetContentDir(mb::test::FixturePath("combat/fixtures"));
         StatusTemplates::Clear();
-        Character::hooks = {};
+        ResetSeams();
         EffectQueue::Install(queue);
-        player = MakeCombatant("Player", true, 100);
-        Character::hooks.player = [this] { return player; };
-        Character::hooks.enemyList = [this] {
-            std::vector<engine::Ref<Character>> list;
-            for (TestCombatant* enemy : enemies)
-                list.emplace_back(enemy);
-            return list;
-        };
-        Character::hooks.relicX = [this](std::string_view relic) -> std::optional<int> {
-            for (const auto& [name, x] : relics)
-                if (name == relic) return x;
-            return std::nullopt;
-        };
-        Character::hooks.procRelic = [this](std::string_view relic) { relicProcs.emplace_back(relic); };
-        Character::hooks.curseX = [this](std::string_view curse) -> std::optional<int> {
-            for (const std::string& name : curses)
-                if (name == curse) return 0;
-            return std::nullopt;
-        };
-        Character::hooks.procCurse = [this](std::string_view curse) { curseProcs.emplace_back(curse); };
-        Character::hooks.boardExists = [] { return true; };
+        fight = std::make_shared<StubFight>();
+        FightView::Install(fight);
+        player = MakePlayer();
     }
 
     void TearDown() override {
-        Character::hooks = {};
-        EffectQueue::Install(nullptr);
+        ResetSeams();
         StatusTemplates::Clear();
         StopBareEngine();
         engine::Resources::UnloadAll();
@@ -110,10 +133,37 @@ public:
         combatant->Initialize(false);
         return combatant;
     }
+    TestPlayer* MakePlayer() {
+        auto* made = engine::GameObject::Create("Player")->AddComponent<TestPlayer>();
+        made->baseMaxHealth = 100;
+        made->currentHealth = 100;
+        made->canvas = engine::GameObject::Create("Canvas");
+        engine::GameObject* floating = engine::GameObject::CreateTemplate("Floating");
+        floating->AddComponent<engine::Text>();
+        made->floatingStatusTextPrefab = floating;
+        made->Initialize(false);
+        return made;
+    }
     TestCombatant* AddEnemy(int health = 100) {
         enemies.push_back(MakeCombatant("Enemy" + std::to_string(enemies.size()), false, health));
+        fight->enemies.emplace_back(enemies.back());
         return enemies.back();
     }
+    // A relic or curse of that member name, held by the player from now on.
+    void GiveRelic(const std::string& name, int X) {
+        auto* relic = engine::GameObject::Create(name)->AddComponent<ProcProbe<Relic>>();
+        relic->type = *relicTypeNames.FromName(name);
+        relic->X = X;
+        relic->procs = relicProcs;
+        player->relics.emplace_back(relic);
+    }
+    void GiveCurse(const std::string& name) {
+        auto* curse = engine::GameObject::Create(name)->AddComponent<ProcProbe<Curse>>();
+        curse->type = *curseTypeNames.FromName(name);
+        curse->procs = curseProcs;
+        player->curses.emplace_back(curse);
+    }
+    void TakeCurses() { player->curses.clear(); }
 
     // Records the events of these keys from now on.
     void Listen(const std::vector<std::string>& keys) {
@@ -145,12 +195,11 @@ public:
 
     std::shared_ptr<RecordingQueue> queue = std::make_shared<RecordingQueue>();
     std::shared_ptr<std::vector<PostedEvent>> events = std::make_shared<std::vector<PostedEvent>>();
-    TestCombatant* player = nullptr;
+    std::shared_ptr<StubFight> fight;
+    TestPlayer* player = nullptr;
     std::vector<TestCombatant*> enemies;
-    std::vector<std::pair<std::string, int>> relics;
-    std::vector<std::string> curses;
-    std::vector<std::string> relicProcs;
-    std::vector<std::string> curseProcs;
+    std::shared_ptr<std::vector<std::string>> relicProcs = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<std::vector<std::string>> curseProcs = std::make_shared<std::vector<std::string>>();
 };
 
 }  // namespace mb::test

@@ -1,6 +1,10 @@
 #include <functional>
 
 #include "CombatFixture.hpp"
+#include "core/AdManager.hpp"
+#include "core/SaveLoadManager.hpp"
+#include "engine/services/ScriptedAds.hpp"
+#include "engine/services/Services.hpp"
 
 namespace mb::test {
 namespace {
@@ -8,7 +12,23 @@ namespace {
 using T = BuffDebuffType;
 using E = ObserverManager::EventType;
 
-class DamagePipeline : public CombatFixture {};
+class DamagePipeline : public CombatFixture {
+protected:
+    void TearDown() override {
+        CombatFixture::TearDown();
+        engine::Services::Reset();
+    }
+    // The run record says whether the revival was used; the advertisement is ready or not.
+    void ScriptRevival(bool adReady, bool resurrected) {
+        engine::GameObject* managers = engine::GameObject::Create("Managers");
+        managers->AddComponent<SaveLoadManager>()->gameData.isResurrected = resurrected;
+        AdManager* ads = managers->AddComponent<AdManager>();
+        auto& scripted = static_cast<engine::ScriptedAds&>(
+            engine::Services::InstallAds(std::make_unique<engine::ScriptedAds>()));
+        scripted.SetReady(ads->rewardedAdUnitId, adReady);
+        ads->initialized = true;
+    }
+};
 
 struct HitCase {
     const char* name;
@@ -24,14 +44,14 @@ struct HitCase {
 
 TEST_F(DamagePipeline, EachModifierAloneAndInOrder) {
     const auto bonus = [](float b) {
-        return [b](DamagePipeline&, Character&, Character&) {
-            Character::hooks.additionalDamage = [b](Character&) { return b; };
+        return [b](DamagePipeline&, Character& attacker, Character&) {
+            if (auto* enemy = dynamic_cast<TestCombatant*>(&attacker)) enemy->additionalDamage = b;
         };
     };
     const auto crippled = [](int stacks, int repeats) {
         return [=](DamagePipeline&, Character& attacker, Character&) {
             attacker.ApplyBuffDebuff(T::CRIPPLED, stacks);
-            Character::hooks.nextAttackRepeatAmount = [repeats](Character&) { return repeats; };
+            if (auto* enemy = dynamic_cast<TestCombatant*>(&attacker)) enemy->nextAttackRepeats = repeats;
         };
     };
     const auto status = [](T type, int stacks) {
@@ -50,7 +70,7 @@ TEST_F(DamagePipeline, EachModifierAloneAndInOrder) {
         };
     };
     const auto relic = [](const char* name) {
-        return [name](DamagePipeline& f, Character&, Character&) { f.relics.emplace_back(name, 1); };
+        return [name](DamagePipeline& f, Character&, Character&) { f.GiveRelic(name, 1); };
     };
     const auto nothing = [](DamagePipeline&, Character&, Character&) {};
 
@@ -161,7 +181,7 @@ TEST_F(DamagePipeline, LethalLossOnThePlayerIsRoutedToTheFirstSave) {
         SetUp();
         TestCombatant* enemy = AddEnemy();
         bool rescued = false;
-        CharacterBuffDebuff::RegisterKind(T::DIVINEINTERVENTION, [&rescued] {
+        CharacterBuffDebuff::KindRegistry().SetProbe(T::DIVINEINTERVENTION, [&rescued] {
             struct Rescue final : CharacterBuffDebuff {
                 bool* rescued = nullptr;
                 std::unique_ptr<engine::Component> Clone() const override {
@@ -179,22 +199,19 @@ TEST_F(DamagePipeline, LethalLossOnThePlayerIsRoutedToTheFirstSave) {
                            T::MIGHTAURA, T::HOLYAURA,    T::ENERGYAURA};
         for (int i = 0; i < c.auras; ++i)
             player->ApplyBuffDebuff(auras[i], 1);
-        if (c.seaStarX >= 0) relics.emplace_back("SEASTAR", c.seaStarX);
-        Character::hooks.isEnemyTurn = [&c] { return c.enemyTurn; };
-        Character::hooks.rewardedAdReady = [&c] { return c.adReady; };
-        Character::hooks.isResurrected = [&c] { return c.resurrected; };
-        float offered = -1;
-        Character::hooks.openDeathPopup = [&offered](float damage) { offered = damage; };
+        if (c.seaStarX >= 0) GiveRelic("SEASTAR", c.seaStarX);
+        fight->enemyTurn = c.enemyTurn;
+        ScriptRevival(c.adReady, c.resurrected);
 
         player->TakeDamage(130, enemy, true, false);
-        CharacterBuffDebuff::RegisterKind(T::DIVINEINTERVENTION, nullptr);
+        CharacterBuffDebuff::KindRegistry().SetProbe(T::DIVINEINTERVENTION, nullptr);
 
         EXPECT_EQ(rescued, c.auras == 6);
         EXPECT_EQ(player->currentHealth, c.healthAfter);
         EXPECT_EQ(player->GetBuffDebuffFromType(T::INVINCIBLE) != nullptr, c.invincible);
-        EXPECT_EQ(offered, c.popup ? 130.0f : -1.0f);
+        EXPECT_EQ(player->revivalOffered, c.popup ? 130.0f : -1.0f);
         EXPECT_EQ(player->deaths, c.deaths);
-        EXPECT_EQ(std::count(relicProcs.begin(), relicProcs.end(), "SEASTAR"), c.healthAfter == 33 ? 1 : 0);
+        EXPECT_EQ(std::count(relicProcs->begin(), relicProcs->end(), "SEASTAR"), c.healthAfter == 33 ? 1 : 0);
     }
 }
 
@@ -234,12 +251,11 @@ TEST_F(DamagePipeline, ADirectHitPostsItsEventsInOrder) {
 
 TEST_F(DamagePipeline, AZeroHitWithoutArmorCountsAsFullyBlocked) {
     TestCombatant* enemy = AddEnemy();
-    int shieldAnimations = 0;
-    Character::hooks.playTakeShieldDamageAnimation = [&] { ++shieldAnimations; };
+
     Listen({Key(E::DIRECTDAMAGETAKEN, player->id), Key(E::HPDAMAGETAKEN, player->id)});
     player->TakeDamage(0, enemy, true, true);
     EXPECT_EQ(player->fullyBlockedAttackCount, 1);
-    EXPECT_EQ(shieldAnimations, 1);
+    EXPECT_EQ(fight->shieldDamageAnimations, 1);
     EXPECT_EQ(Keys(), (std::vector{Key(E::DIRECTDAMAGETAKEN, player->id)}));
     EXPECT_EQ(events->front().data.AsInt(), 0);
 }

@@ -33,14 +33,14 @@ TEST_F(HealArmorGold, HealIsCappedAndNeverLowersHealth) {
 }
 
 TEST_F(HealArmorGold, PlayerHealReadsNecroticAndHolySymbol) {
-    curses.push_back("NECROTIC");
+    GiveCurse("NECROTIC");
     player->currentHealth = 50;
     player->Heal(10);
     EXPECT_EQ(player->currentHealth, 57);
-    EXPECT_EQ(curseProcs, std::vector<std::string>{"NECROTIC"});
+    EXPECT_EQ(*curseProcs, std::vector<std::string>{"NECROTIC"});
 
-    curses.clear();
-    relics.emplace_back("HOLYSYMBOL", 0);
+    TakeCurses();
+    GiveRelic("HOLYSYMBOL", 0);
     player->currentHealth = 95;
     player->Heal(10);
     EXPECT_EQ(player->currentHealth, 100);
@@ -51,24 +51,22 @@ TEST_F(HealArmorGold, PlayerHealReadsNecroticAndHolySymbol) {
 
 TEST_F(HealArmorGold, HealPostsOnHealGainedWithTheCombatant) {
     TestCombatant* enemy = AddEnemy();
-    int shown = -1;
-    Character::hooks.showHealEffect = [&](Character&, int amount) { shown = amount; };
     Listen({Key(E::ONHEALGAINED, enemy->id)});
     enemy->currentHealth = 40;
     enemy->Heal(7);
     ASSERT_EQ(events->size(), 1u);
     EXPECT_EQ(events->front().data.AsObject(), enemy);
-    EXPECT_EQ(shown, 7);
+    const std::vector<engine::Text*> shown = FloatingTexts(*player);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->text, "+7");
 }
 
 TEST_F(HealArmorGold, ArmorAndOverhealGainsAreCappedAndAnnounced) {
     Listen({Key(E::ONARMORGAINED), Key(E::ONARMORUPDATED, player->id), Key(E::ONOVERHEALGAINED)});
-    int armorUsed = 0;
-    Character::hooks.addTotalArmorUsed = [&](int amount) { armorUsed += amount; };
     player->GainArmor(990);
     player->GainArmor(20);
     EXPECT_EQ(player->currentArmor, 999);
-    EXPECT_EQ(armorUsed, 1010);
+    EXPECT_EQ(fight->armorUsed, 1010);
     player->GainOverheal(1200);
     EXPECT_EQ(player->currentOverheal, 999);
     EXPECT_EQ(player->GetBuffDebuffFromType(T::OVERHEAL)->X, 999);
@@ -101,7 +99,7 @@ TEST_F(HealArmorGold, OpponentTurnEndResetsArmorAndOverhealUnlessKept) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        if (c.relic) relics.emplace_back(c.relic, 0);
+        if (c.relic) GiveRelic(c.relic, 0);
         if (c.status != T::BARRIER) player->ApplyBuffDebuff(c.status, 1);
         player->currentArmor = 11;
         player->GainOverheal(4);

@@ -2,10 +2,7 @@
 // the press on "Revive", the stand-in's five seconds, its close button, and the player alive.
 #include <gtest/gtest.h>
 
-#include "GameHooks.hpp"
-
 #include "TestGame.hpp"
-#include "cards/ValueExpression.hpp"
 #include "combat/PlayerManager.hpp"
 #include "combat/PlayerScene.hpp"
 #include "core/AdManager.hpp"
@@ -22,7 +19,6 @@ namespace {
 class PlayerDesktopRevivalTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlayerManager::InstallHooks();
         RegisterPlayerScene();
         engine::SceneManager::LoadSceneAsync(kPlayerSceneName);
         ASSERT_TRUE(game.RunUntil([] { return PlayerManager::instance.get() != nullptr; }, 30));
@@ -40,7 +36,6 @@ protected:
         ASSERT_TRUE(
             game.RunUntil([] { return AdManager::instance && AdManager::instance->IsRewardedReady(); }, 60));
     }
-    void TearDown() override { mb::test::ResetGameHooks(); }
 
     TestGame game;
     PlayerManager* player = nullptr;

@@ -1,16 +1,19 @@
 #pragma once
 // The player's scene in a bare engine with the real content, the run record, the random streams,
-// the ad wrapper over scripted ads, and counters for the sounds and the game-over requests.
+// the ad wrapper over scripted ads, the sounds played, and a scene flow that does not run whose
+// game-over requests can be counted.
 #include <gtest/gtest.h>
 
-#include "GameHooks.hpp"
+#include "RecordingSound.hpp"
+#include "Seams.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BareEngine.hpp"
-#include "cards/ValueExpression.hpp"
+#include "combat/LivePlayerView.hpp"
 #include "combat/PlayerManager.hpp"
 #include "combat/PlayerScene.hpp"
 #include "core/AdManager.hpp"
@@ -18,6 +21,7 @@
 #include "core/ObserverManager.hpp"
 #include "core/RandomManager.hpp"
 #include "core/SaveLoadManager.hpp"
+#include "core/Sound.hpp"
 #include "engine/Input.hpp"
 #include "engine/Paths.hpp"
 #include "engine/Prefs.hpp"
@@ -27,7 +31,12 @@
 #include "engine/Time.hpp"
 #include "engine/services/ScriptedAds.hpp"
 #include "engine/services/Services.hpp"
+#include "relics/Curse.hpp"
+#include "relics/Relic.hpp"
+#include "statuses/CharacterBuffDebuff.hpp"
+#include "statuses/Power.hpp"
 #include "statuses/StatusTemplates.hpp"
+#include "statuses/Toughness.hpp"
 
 namespace mb::test {
 
@@ -59,9 +68,13 @@ public:
         managers->AddComponent<RandomManager>();
         managers->AddComponent<AdManager>();
         Relic::InitializeDictionary();
-        PlayerManager::InstallHooks();
-        Character::hooks.playSound = [this](std::string_view sound) { sounds.emplace_back(sound); };
-        PlayerManager::playerHooks.startGameOver = [this] { ++gameOvers; };
+        PlayerView::Install(std::make_shared<LivePlayerView>());
+        Sound::Install(sound);
+        // Never activated: it starts nothing and pumps no scenes, it only takes the requests.
+        engine::GameObject* flow = engine::GameObject::Create("SceneFlow");
+        flow->SetActive(false);
+        master = flow->AddComponent<MasterManager>();
+        MasterManager::instance = master;
 
         GameData& run = saves->gameData;
         run.maxEnergy = 3;
@@ -77,7 +90,8 @@ public:
 
     void TearDown() override {
         engine::Time::timeScale = 1;
-        mb::test::ResetGameHooks();
+        mb::test::ResetSeams();
+        MasterManager::instance = nullptr;
         Relic::relicDictionary.clear();
         Relic::availableRelics.clear();
         StatusTemplates::Clear();
@@ -122,10 +136,17 @@ public:
         ASSERT_TRUE(AdManager::instance->IsRewardedReady());
     }
 
+    // The game overs asked of the scene flow: each leaves "PlayerScene".
+    int GameOvers() const {
+        return static_cast<int>(std::count(master->sceneUnloadQueue.begin(), master->sceneUnloadQueue.end(),
+                                           std::string(kPlayerSceneName)));
+    }
+
     engine::ScriptedAds* ads = nullptr;
     SaveLoadManager* saves = nullptr;
-    std::vector<std::string> sounds;
-    int gameOvers = 0;
+    MasterManager* master = nullptr;
+    std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
+    std::vector<std::string>& sounds = sound->played;
 };
 
 }  // namespace mb::test

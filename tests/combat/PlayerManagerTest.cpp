@@ -6,6 +6,10 @@
 
 #include "PlayerFixture.hpp"
 #include "combat/Countdown.hpp"
+#include "core/GameOverScreen.hpp"
+#include "core/PlayerView.hpp"
+#include "relics/Curse.hpp"
+#include "relics/Relic.hpp"
 
 namespace mb::test {
 namespace {
@@ -65,40 +69,41 @@ TEST_F(PlayerManagerTest, SavesSeeTheRelicsAndCursesInGainOrder) {
     player.GainCurse(CT::PHANTOM, 3);
     player.GainRelic(RT::PINATA, -1);
     player.GainRelic(RT::BANDAID, -1);
-    SaveLoadManager::hooks.setPlayerRelicCounter(0, 1);
-    const std::vector<RelicData> relics = SaveLoadManager::hooks.playerRelics();
+    PlayerView& view = PlayerView::Current();
+    view.SetRelicCounter(0, 1);
+    const std::vector<RelicData> relics = view.Relics().value();
     ASSERT_EQ(relics.size(), 2u);
     EXPECT_EQ(relics[0].relicType, static_cast<int>(RT::PINATA));
     EXPECT_EQ(relics[0].X, 1);
     EXPECT_EQ(relics[1].relicType, static_cast<int>(RT::BANDAID));
-    const std::vector<CurseData> curses = SaveLoadManager::hooks.playerCurses();
+    const std::vector<CurseData> curses = view.Curses().value();
     ASSERT_EQ(curses.size(), 1u);
     EXPECT_EQ(curses[0].curseType, static_cast<int>(CT::PHANTOM));
     EXPECT_EQ(curses[0].X, 3);
-    const LivePlayerStats stats = SaveLoadManager::hooks.playerStats();
+    const LivePlayerStats stats = view.Stats().value();
     EXPECT_EQ(stats.baseMaxHealth, 70);
     EXPECT_EQ(stats.goldAmount, 99);
-    EXPECT_EQ(Character::hooks.RelicX("PINATA"), 1);
-    EXPECT_FALSE(Character::hooks.HasRelic("CHERRY"));
-    EXPECT_TRUE(Character::hooks.HasCurse("PHANTOM"));
+    EXPECT_EQ(player.GetRelicFromType(RT::PINATA)->X, 1);
+    EXPECT_EQ(player.GetRelicFromType(RT::CHERRY), nullptr);
+    EXPECT_TRUE(player.HasCurse(CT::PHANTOM));
 }
 
 TEST_F(PlayerManagerTest, InterfaceRuleFollowsTheScreen) {
     using S = MasterManager::State;
     PlayerManager& player = LoadPlayer();
     player.GainArmor(5);
-    MasterManager::hooks.applyPlayerInterface(static_cast<int>(S::MAP));
+    PlayerView::Current().ApplyInterfaceRule(static_cast<int>(S::MAP));
     EXPECT_EQ(player.currentArmor, 0);
     EXPECT_EQ(player.relicCanvasGroup->alpha, 0);
     EXPECT_FALSE(player.curseCanvasGroup->blocksRaycasts);
     EXPECT_TRUE(player.goldContainer->activeSelf());
     EXPECT_FALSE(player.settingsButton->activeSelf());
-    MasterManager::hooks.applyPlayerInterface(static_cast<int>(S::ENCOUNTER));
+    PlayerView::Current().ApplyInterfaceRule(static_cast<int>(S::ENCOUNTER));
     EXPECT_EQ(player.relicCanvasGroup->alpha, 1);
     EXPECT_TRUE(player.curseCanvasGroup->interactable);
     EXPECT_FALSE(player.goldContainer->activeSelf());
     EXPECT_TRUE(player.settingsButton->activeSelf());
-    MasterManager::hooks.applyPlayerInterface(static_cast<int>(S::SHOP));
+    PlayerView::Current().ApplyInterfaceRule(static_cast<int>(S::SHOP));
     EXPECT_TRUE(player.goldContainer->activeSelf());
     EXPECT_EQ(player.relicCanvasGroup->alpha, 1);
 }
@@ -117,7 +122,7 @@ TEST_F(PlayerManagerTest, GainedRelicStartsWithItsCounter) {
     for (const auto& c : cases) {
         sounds.clear();
         player.GainRelic(c.type, c.given);
-        EXPECT_EQ(player.GetRelicFromType(c.type)->X, c.expected) << Relic::MemberName(c.type);
+        EXPECT_EQ(player.GetRelicFromType(c.type)->X, c.expected) << relicTypeNames.MemberName(c.type);
         EXPECT_EQ(sounds, std::vector<std::string>{"PlayBuffSound"});
     }
     EXPECT_EQ(player.relics.size(), std::size(cases));
@@ -130,8 +135,10 @@ TEST_F(PlayerManagerTest, NazarBlocksTwoCursesThenTheThirdIsGained) {
     player.GainCurse(CT::FOOL, 0);
     player.GainCurse(CT::WEARY, 1);
     EXPECT_TRUE(player.curses.empty());
-    EXPECT_TRUE(sounds.empty());
+    // Each block flashes NAZAR with its proc sound; no curse sound plays.
+    EXPECT_EQ(sounds, (std::vector<std::string>{"PlayProcSound", "PlayProcSound"}));
     EXPECT_EQ(player.GetRelicFromType(RT::NAZAR)->X, 0);
+    sounds.clear();
     player.GainCurse(CT::REALITY, 1);
     ASSERT_EQ(player.curses.size(), 1u);
     EXPECT_TRUE(player.HasCurse(CT::REALITY));
@@ -254,10 +261,10 @@ TEST_F(PlayerManagerTest, DeathMarksThePlayerFirstAndAsksForGameOverOnce) {
     EXPECT_TRUE(player.isDead);
     EXPECT_EQ(player.GetCurrentHealth(), 0);
     EXPECT_EQ(deaths.damages.size(), 1u);
-    EXPECT_EQ(gameOvers, 1);
+    EXPECT_EQ(GameOvers(), 1);
     player.Heal(20);
     EXPECT_EQ(player.GetCurrentHealth(), 0);
-    EXPECT_TRUE(MasterManager::hooks.playerIsDead());
+    EXPECT_TRUE(PlayerView::Current().IsDead());
 }
 
 TEST_F(PlayerManagerTest, NoAdReadyMeansDeathAtOnce) {
@@ -266,7 +273,7 @@ TEST_F(PlayerManagerTest, NoAdReadyMeansDeathAtOnce) {
     EXPECT_TRUE(player.isDead);
     EXPECT_FALSE(player.resurrectionPanel->gameObject().activeSelf());
     EXPECT_EQ(engine::Time::timeScale, 1);
-    EXPECT_EQ(gameOvers, 1);
+    EXPECT_EQ(GameOvers(), 1);
 }
 
 class PlayerRevivalTest : public PlayerFixture {
@@ -326,7 +333,7 @@ TEST_F(PlayerRevivalTest, WatchedAdRevivesOnceARun) {
     Frame();
     player.TakeDamage(50, nullptr, true, true);
     EXPECT_TRUE(player.isDead);
-    EXPECT_EQ(gameOvers, 1);
+    EXPECT_EQ(GameOvers(), 1);
 }
 
 TEST_F(PlayerRevivalTest, AdClosedEarlyEndsInDeathWithTheOfferDamage) {
@@ -419,10 +426,16 @@ TEST_F(PlayerManagerTest, FailedLoadsRetryWithAGrowingDelay) {
 }
 
 TEST_F(PlayerManagerTest, ExtraXpAdGoesToTheGameOverScreen) {
-    int closed = 0;
-    int rewarded = 0;
-    AdManager::hooks.gameOverAdClosed = [&] { ++closed; };
-    AdManager::hooks.gameOverXpReward = [&] { ++rewarded; };
+    struct Screen final : GameOverScreen {
+        int closed = 0;
+        int rewarded = 0;
+        void AdClosed() override { ++closed; }
+        void ExtraXpRewarded() override { ++rewarded; }
+    };
+    auto screen = std::make_shared<Screen>();
+    GameOverScreen::Install(screen);
+    const int& closed = screen->closed;
+    const int& rewarded = screen->rewarded;
     AdManager& manager = *AdManager::instance;
     manager.ShowRewarded(AdManager::EXTRA_XP);
     EXPECT_EQ(closed, 1) << "no ad loaded: closed without reward";
@@ -433,7 +446,6 @@ TEST_F(PlayerManagerTest, ExtraXpAdGoesToTheGameOverScreen) {
     Frame();
     EXPECT_EQ(rewarded, 1);
     EXPECT_EQ(closed, 2);
-    AdManager::hooks = {};
 }
 
 TEST_F(PlayerManagerTest, TutorialShineEasesAtOnePerSecondAndHidesAtZero) {

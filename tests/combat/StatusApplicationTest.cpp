@@ -1,4 +1,5 @@
 #include "CombatFixture.hpp"
+#include "core/Achievements.hpp"
 
 namespace mb::test {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(StatusApplication, ABarrierBlocksADebuffAndCountsDown) {
         TestCombatant* enemy = AddEnemy();
         if (c.feebleHeldBefore) enemy->ApplyBuffDebuff(T::FEEBLE, 1);
         enemy->ApplyBuffDebuff(T::BARRIER, c.barrierStacks);
-        if (c.blackBelt) relics.emplace_back("BLACKBELT", 0);
+        if (c.blackBelt) GiveRelic("BLACKBELT", 0);
         Listen({Key(E::ONBUFFDEBUFFUPDATED, enemy->id, "FEEBLE"), Key(E::ONDEBUFFAPPLIED)});
         enemy->ApplyBuffDebuff(T::FEEBLE, 1);
         const CharacterBuffDebuff* feeble = enemy->GetBuffDebuffFromType(T::FEEBLE);
@@ -134,7 +135,7 @@ TEST_F(StatusApplication, RelicsAndStatusesOfThePlayerChangeTheApplication) {
         SetUp();
         TestCombatant* enemy = AddEnemy();
         Character* target = c.onPlayer ? static_cast<Character*>(player) : enemy;
-        if (c.relic) relics.emplace_back(c.relic, 0);
+        if (c.relic) GiveRelic(c.relic, 0);
         if (c.catalyst) player->ApplyBuffDebuff(T::CATALYST, 1);
         if (c.type == T::CRIPPLED) {
             target->ApplyBuffDebuff(T::CRIPPLED, 0);  // catalyst raises this one to 1
@@ -143,7 +144,7 @@ TEST_F(StatusApplication, RelicsAndStatusesOfThePlayerChangeTheApplication) {
         target->ApplyBuffDebuff(c.type, c.amount);
         const CharacterBuffDebuff* status = target->GetBuffDebuffFromType(c.type);
         EXPECT_EQ(status ? status->X : 0, c.stacksAfter);
-        EXPECT_EQ(relicProcs.size(), c.relic && c.stacksAfter == 0 ? 1u : 0u);
+        EXPECT_EQ(relicProcs->size(), c.relic && c.stacksAfter == 0 ? 1u : 0u);
     }
 }
 
@@ -155,18 +156,18 @@ TEST_F(StatusApplication, CatalystMovesANegativeBuffTowardZero) {
 }
 
 TEST_F(StatusApplication, BlackBeltOnlyAnswersFeebleOnEnemies) {
-    relics.emplace_back("BLACKBELT", 0);
+    GiveRelic("BLACKBELT", 0);
     TestCombatant* enemy = AddEnemy();
     enemy->ApplyBuffDebuff(T::FEEBLE, 1);
     enemy->ApplyBuffDebuff(T::FEEBLE, 1);
     EXPECT_EQ(enemy->GetBuffDebuffFromType(T::EXPOSED)->X, 2);
     player->ApplyBuffDebuff(T::FEEBLE, 1);
     EXPECT_EQ(player->GetBuffDebuffFromType(T::EXPOSED), nullptr);
-    EXPECT_EQ(relicProcs.size(), 2u);
+    EXPECT_EQ(relicProcs->size(), 2u);
 }
 
 TEST_F(StatusApplication, SacrificeDoublesWhileBalanced) {
-    Character::hooks.isBalanced = [] { return true; };
+    fight->balanced = true;
     Listen({Key(E::ONSACRIFICEGAINED)});
     player->ApplyBuffDebuff(T::SACRIFICE, 5);
     EXPECT_EQ(player->GetBuffDebuffFromType(T::SACRIFICE)->X, 10);
@@ -214,7 +215,7 @@ TEST_F(StatusApplication, StatusEventsWithTheirKeysAndAmounts) {
 TEST_F(StatusApplication, InvincibleMakesEnemiesRefreshTheirIntentions) {
     TestCombatant* planner = AddEnemy();
     TestCombatant* idle = AddEnemy();
-    Character::hooks.hasNextAttack = [planner](Character& enemy) { return &enemy == planner; };
+    planner->hasNextAttack = true;
     player->ApplyBuffDebuff(T::INVINCIBLE, 1);
     player->ApplyBuffDebuff(T::INVINCIBLE, 1);  // only a new one changes the prediction
     EXPECT_EQ(planner->intentionUpdates, 1);
@@ -232,27 +233,32 @@ TEST_F(StatusApplication, ToughnessWithoutItsObjectIsAListedStatus) {
 TEST_F(StatusApplication, PowerStacksOntoTheCounterOutsideTheList) {
     ASSERT_NE(player->power, nullptr);
     EXPECT_EQ(player->power->character.get(), player);
-    int reported = 0;
-    Character::hooks.reportAchievementProgress = [&](std::string_view event, int amount) {
-        if (event == "PowerEvent") reported += amount;
+    struct PowerProgress final : Achievements {
+        int reported = 0;
+        void ReportProgress(std::string_view event, int amount) override {
+            if (event == "PowerEvent") reported += amount;
+        }
     };
+    auto achievements = std::make_shared<PowerProgress>();
+    Achievements::Install(achievements);
     Listen({Key(E::ONBUFFDEBUFFUPDATED, player->id, "POWER")});
     player->ApplyBuffDebuff(T::POWER, 3);
     player->ApplyBuffDebuff(T::POWER, -1);
     EXPECT_EQ(player->power->X, 2);
     EXPECT_TRUE(player->buffDebuffs.empty());
     EXPECT_EQ(player->GetBuffDebuffFromType(T::POWER), nullptr);
-    EXPECT_EQ(reported, 3);
+    EXPECT_EQ(achievements->reported, 3);
     EXPECT_EQ(events->size(), 2u);
     EXPECT_TRUE(player->power->gameObject().activeSelf());
 }
 
 TEST_F(StatusApplication, AnInactiveExposedIsReportedAsNoneButStillStacks) {
-    CharacterBuffDebuff::RegisterKind(T::EXPOSED, [] { return std::make_unique<WaitingExposed>(); });
+    CharacterBuffDebuff::KindRegistry().SetProbe(T::EXPOSED,
+                                                 [] { return std::make_unique<WaitingExposed>(); });
     StatusTemplates::Clear();
     player->ApplyBuffDebuff(T::EXPOSED, 1);
     player->ApplyBuffDebuff(T::EXPOSED, 1);
-    CharacterBuffDebuff::RegisterKind(T::EXPOSED, nullptr);
+    CharacterBuffDebuff::KindRegistry().SetProbe(T::EXPOSED, nullptr);
     EXPECT_EQ(player->GetBuffDebuffFromType(T::EXPOSED), nullptr);
     ASSERT_EQ(player->buffDebuffs.size(), 1u);
     EXPECT_EQ(player->buffDebuffs[0]->X, 2);
@@ -286,8 +292,8 @@ TEST_F(StatusApplication, RemovalUnlistsAtOnceAndDestroysAtTheEndOfTheFrame) {
 
 TEST_F(StatusApplication, RemovingExposedFromThePlayerInHisTurnRefreshesIntentions) {
     TestCombatant* enemy = AddEnemy();
-    Character::hooks.hasNextAttack = [](Character&) { return true; };
-    Character::hooks.isPlayerTurn = [] { return true; };
+    enemy->hasNextAttack = true;
+    fight->playerTurn = true;
     player->ApplyBuffDebuff(T::EXPOSED, 1);
     player->RemoveBuffDebuff(player->GetBuffDebuffFromType(T::EXPOSED));
     EXPECT_EQ(enemy->intentionUpdates, 1);

@@ -4,6 +4,8 @@
 
 #include <stdlib.h>
 #include "BareEngine.hpp"
+#include "LanguageSeams.hpp"
+#include "Seams.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -97,12 +99,13 @@ protected:
         hook_ = engine::Log::AddHook([this](const engine::LogMessage& m) { log_.push_back(m); });
 
         mb::test::StartBareEngine();
+        content_.Install();
         manager_ = engine::GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
         WriteLanguage("english", kEnglish);
     }
 
     void TearDown() override {
-        LanguageManager::localisableContent = {};
+        mb::test::ResetSeams();
         mb::test::StopBareEngine();
         engine::Log::RemoveHook(hook_);
         engine::Log::SetEcho(true);
@@ -119,7 +122,7 @@ protected:
 
     // Stand-ins for the content subsystems that are not built yet, recording what is written.
     void RegisterContent(size_t wellButtons = 3, size_t wellResults = 2) {
-        auto& c = LanguageManager::localisableContent;
+        auto& c = content_;
         auto named = [this](auto member, std::vector<std::string> keys) {
             return [this, member, keys] {
                 std::vector<NamedTextTarget> out;
@@ -168,6 +171,7 @@ protected:
     std::vector<engine::LogMessage> log_;
     LanguageManager* manager_ = nullptr;
     WrittenTexts written_;
+    mb::test::LanguageSeams content_;
 };
 
 TEST_F(LanguageManagerTest, CreationSetsTheInstance) {
@@ -369,10 +373,10 @@ TEST_F(LanguageManagerTest, AWholeEventEntryFallsBackToEnglish) {
 TEST_F(LanguageManagerTest, AnEnglishFileThatLacksAnEntryIsAContentError) {
     RegisterContent(4, 2);  // the English event has three button texts
     EXPECT_THROW(manager_->InitializeLanguage("english"), engine::ContentError);
-    LanguageManager::localisableContent.cards = [] {
+    content_.cards = [] {
         return std::vector<NamedTextTarget>{{"Nothing", [](const std::string&, const std::string&) {}}};
     };
-    LanguageManager::localisableContent.events = nullptr;
+    content_.events = nullptr;
     EXPECT_THROW(manager_->InitializeLanguage("english"), engine::ContentError);
 }
 

@@ -5,7 +5,10 @@
 
 #include <fstream>
 #include "TestGame.hpp"
+#include "core/CardCatalogue.hpp"
 #include "core/MasterManager.hpp"
+#include "core/PlayerView.hpp"
+#include "core/RunMap.hpp"
 #include "core/SaveLoadManager.hpp"
 #include "core/ScreenFade.hpp"
 
@@ -17,7 +20,10 @@
 #include "engine/Scene.hpp"
 #include "engine/media/Animator.hpp"
 
+using mb::CardCatalogue;
 using mb::MasterManager;
+using mb::PlayerView;
+using mb::RunMap;
 using mb::SaveLoadManager;
 using State = MasterManager::State;
 using Names = std::vector<std::string>;
@@ -29,14 +35,8 @@ Names Queue(const std::deque<std::string>& q) {
 
 class SceneFlow : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Device::SetSystemLanguageOverride("english");
-        MasterManager::hooks = {};
-    }
-    void TearDown() override {
-        MasterManager::hooks = {};
-        engine::Device::SetSystemLanguageOverride(std::nullopt);
-    }
+    void SetUp() override { engine::Device::SetSystemLanguageOverride("english"); }
+    void TearDown() override { engine::Device::SetSystemLanguageOverride(std::nullopt); }
     static MasterManager& Master() { return *MasterManager::instance; }
     // Boots and waits until the first menu is up and every fade has given its lock back.
     static void ReachMenu(mb::test::TestGame& game) {
@@ -216,8 +216,11 @@ TEST_F(SceneFlow, ASecondTransitionInTheSameFrameIsIgnoredAndADeadPlayerStaysPut
     EXPECT_EQ(m.currentState, State::MAP);
     EXPECT_EQ(Queue(m.sceneLoadQueue), (Names{"PlayerScene", "MapScene"}));
 
-    MasterManager::hooks.playerExists = [] { return true; };
-    MasterManager::hooks.playerIsDead = [] { return true; };
+    struct DeadPlayer final : PlayerView {
+        bool Exists() const override { return true; }
+        bool IsDead() const override { return true; }
+    };
+    PlayerView::Install(std::make_shared<DeadPlayer>());
     m.isLoading = false;
     m.StartRest();
     EXPECT_EQ(m.currentState, State::MAP);
@@ -228,16 +231,32 @@ TEST_F(SceneFlow, ASecondTransitionInTheSameFrameIsIgnoredAndADeadPlayerStaysPut
 TEST_F(SceneFlow, RunToTheMapInitialisesThePlayerBeforeTheMapAndEmptiesTheArtOnce) {
     mb::test::TestGame game;
     ReachMenu(game);
-    std::vector<std::string> order;
-    MasterManager::hooks.initializePlayer = [&] { order.push_back("player"); };
-    MasterManager::hooks.initializeBaseLibrary = [&] { order.push_back("base library"); };
-    MasterManager::hooks.startMapGeneration = [&] { order.push_back("map"); };
-    MasterManager::hooks.unloadCardArtwork = [&] { order.push_back("art"); };
+    auto order = std::make_shared<Names>();
+    struct Player final : PlayerView {
+        std::shared_ptr<Names> order;
+        void Initialize() override { order->push_back("player"); }
+    };
+    struct Cards final : CardCatalogue {
+        std::shared_ptr<Names> order;
+        void InitializeBaseLibrary() override { order->push_back("base library"); }
+        void UnloadArtwork() override { order->push_back("art"); }
+    };
+    struct Map final : RunMap {
+        std::shared_ptr<Names> order;
+        void StartGeneration() override { order->push_back("map"); }
+    };
+    auto player = std::make_shared<Player>();
+    auto cards = std::make_shared<Cards>();
+    auto map = std::make_shared<Map>();
+    player->order = cards->order = map->order = order;
+    PlayerView::Install(player);
+    CardCatalogue::Install(cards);
+    RunMap::Install(map);
     Master().StartMap();
     ASSERT_TRUE(game.RunUntil([] {
         return MasterManager::instance->lockCount == 0 && MasterManager::instance->sceneLoadQueue.empty();
     }));
-    EXPECT_EQ(order, (Names{"art", "player", "base library", "map"}));
+    EXPECT_EQ(*order, (Names{"art", "player", "base library", "map"}));
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "MapScene");
     EXPECT_EQ(engine::SceneManager::GetSceneByName("MainMenuScene"), nullptr);
     EXPECT_EQ(Master().fadeAnimator->GetCurrentStateName(), "Uncovered");

@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 #include "BareEngine.hpp"
+#include "SaveSeams.hpp"
+#include "Seams.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -47,13 +49,14 @@ protected:
         engine::Log::SetEcho(false);
         ASSERT_TRUE(Prefs::Open(":memory:"));
         engine::Random::InitState(1234);
-        SaveLoadManager::hooks = {};
+        seams = {};
+        seams.Install();
         MasterManager::instance = &master;
         StartBaseScene();
     }
     void TearDown() override {
         MasterManager::instance = nullptr;
-        SaveLoadManager::hooks = {};
+        mb::test::ResetSeams();
         mb::test::StopBareEngine();
         Prefs::Close();
         engine::Log::RemoveHook(logHook);
@@ -78,6 +81,7 @@ protected:
     }
 
     MasterManager master;
+    mb::test::SaveSeams seams;
     RandomManager* random = nullptr;
     SaveLoadManager* manager = nullptr;
     std::vector<engine::LogMessage> logs;
@@ -200,8 +204,8 @@ TEST_F(SaveLoadManagerTest, AbsentRunIsCreatedAndWrittenWithThePlayerRecord) {
     manager->LoadPlayerData();
     manager->settingsSaveData.difficultyLevel = 3;
     std::vector<std::string> calls;
-    SaveLoadManager::hooks.initializeEventDictionary = [&] { calls.push_back("dictionary"); };
-    SaveLoadManager::hooks.initializeAvailableEventLists = [&] {
+    seams.initializeEventDictionary = [&] { calls.push_back("dictionary"); };
+    seams.initializeAvailableEventLists = [&] {
         calls.push_back("events");
         return std::vector<std::string>{"Shrine", "Well"};
     };
@@ -239,9 +243,9 @@ TEST_F(SaveLoadManagerTest, StoredRunGetsEmptyWeightsAndBuildsWhenTheyAreNull) {
 }
 
 TEST_F(SaveLoadManagerTest, FreshSettingsAndAchievementsAreNotWrittenAtLoad) {
-    SaveLoadManager::hooks.achievementTitles = [] { return std::vector<std::string>{"Slayer", "Hoarder"}; };
+    seams.achievementTitles = [] { return std::vector<std::string>{"Slayer", "Hoarder"}; };
     size_t listSizeSeenByTable = 0;
-    SaveLoadManager::hooks.initializeAchievementDictionary = [&] {
+    seams.initializeAchievementDictionary = [&] {
         listSizeSeenByTable = SaveLoadManager::instance->achievementSaveDataList.size();
     };
     manager->LoadSettingsData();
@@ -267,7 +271,7 @@ TEST_F(SaveLoadManagerTest, StoredMusicOffMutesTheMusic) {
         {R"({"musicOption":1})", 1}, {R"({"musicOption":0})", 0}, {R"({"musicOption":2})", 0}, {"", 0}};
     for (const auto& c : cases) {
         int mutes = 0;
-        SaveLoadManager::hooks.muteMusic = [&] { ++mutes; };
+        seams.muteMusic = [&] { ++mutes; };
         Prefs::SetString("settingsData", c.stored);
         manager->LoadSettingsData();
         EXPECT_EQ(mutes, c.mutes) << c.stored;
@@ -283,7 +287,7 @@ TEST_F(SaveLoadManagerTest, TutorialStateIsOneWhenAbsent) {
 }
 
 TEST_F(SaveLoadManagerTest, FreshOwnedCardsSkipHandicapsAndAreWrittenAtOnce) {
-    SaveLoadManager::hooks.cardDefinitions = [] {
+    seams.cardDefinitions = [] {
         return std::vector<CardSummary>{{"Smite", true, false, false},
                                         {"Strike", true, true, false},
                                         {"Burden", true, false, true},
@@ -303,7 +307,7 @@ TEST_F(SaveLoadManagerTest, StoredOwnedCardsGetNewCatalogueCardsAtTheEndWithoutA
         R"({"cardDataList":[{"isBlocked":true,"isUpgraded":true,"cardName":"Smite","isUnlocked":true},)"
         R"({"isBlocked":false,"isUpgraded":false,"cardName":"Retired","isUnlocked":true}]})";
     Prefs::SetString("ownedCardsData", stored);
-    SaveLoadManager::hooks.catalogueCards = [] {
+    seams.catalogueCards = [] {
         return std::vector<CardSummary>{{"Vow", true, false, false},
                                         {"Smite", false, false, false},
                                         {"Strike", true, true, false},
@@ -418,7 +422,7 @@ TEST_F(SaveLoadClassTest, OtherModesAndChallengesAddNoRelics) {
 TEST_F(SaveLoadManagerTest, RunSaveSnapshotsEverySubsystemInOrder) {
     std::vector<std::string> calls;
     std::vector<std::pair<size_t, int>> counterWrites;
-    auto& h = SaveLoadManager::hooks;
+    auto& h = seams;
     h.playerStats = [&] {
         calls.push_back("player");
         return LivePlayerStats{4, 75, 33, 210, 6};
@@ -502,7 +506,7 @@ TEST_F(SaveLoadManagerTest, RunSaveWithoutSubsystemsKeepsWhatItCannotSee) {
 
 TEST_F(SaveLoadManagerTest, DeckWithoutARunDeckStoresAnEmptyList) {
     manager->gameData.baseLibraryCardList = std::vector<std::string>{"Hex"};
-    SaveLoadManager::hooks.deckCardNames = [] { return std::optional<std::vector<std::string>>(); };
+    seams.deckCardNames = [] { return std::optional<std::vector<std::string>>(std::vector<std::string>{}); };
     manager->SaveGameData();
     EXPECT_EQ(manager->gameData.baseLibraryCardList, std::vector<std::string>{});
 }
@@ -563,7 +567,7 @@ TEST_F(SaveLoadManagerTest, GameOverPicksTheTimeCapsuleRelicFromTheLootStream) {
     const int expected = std::vector<int>{8, 13}[static_cast<size_t>(expectedIndex)];
 
     manager->gameData.hasTimeCapsule = true;
-    SaveLoadManager::hooks.playerRelics = [] {
+    seams.playerRelics = [] {
         return std::vector<RelicData>{
             {StoredRelic::COGWHEEL, 0}, {8, 1}, {StoredRelic::TIMECAPSULE, -1}, {13, 1}};
     };
@@ -585,7 +589,7 @@ TEST_F(SaveLoadManagerTest, GameOverWithoutACapsuleRelicStoresNone) {
     for (const auto& c : cases) {
         manager->playerData.timeCapsuleRelicType = 8;  // picked by an earlier run
         manager->gameData.hasTimeCapsule = c.hasTimeCapsule;
-        SaveLoadManager::hooks.playerRelics = [&] { return c.relics; };
+        seams.playerRelics = [&] { return c.relics; };
         manager->ResetGameData();
         EXPECT_EQ(manager->playerData.timeCapsuleRelicType, StoredRelic::NONE) << c.hasTimeCapsule;
     }
@@ -593,9 +597,7 @@ TEST_F(SaveLoadManagerTest, GameOverWithoutACapsuleRelicStoresNone) {
 
 // Progress of the fight the run ended in lives only in the achievement table until saved.
 TEST_F(SaveLoadManagerTest, GameOverSavesAchievementProgress) {
-    SaveLoadManager::hooks.achievementProgress = [] {
-        return std::vector<AchievementSaveData>{{"Slayer", 9}};
-    };
+    seams.achievementProgress = [] { return std::vector<AchievementSaveData>{{"Slayer", 9}}; };
     manager->ResetGameData();
     EXPECT_EQ(Stored("achievementData"), R"([{"title":"Slayer","currentProgress":9}])");
 }
@@ -603,7 +605,7 @@ TEST_F(SaveLoadManagerTest, GameOverSavesAchievementProgress) {
 TEST_F(SaveLoadManagerTest, ActEndRefillsHealthThenSavesANewMap) {
     for (const int act : {0, 4, 5}) {
         int refills = 0;
-        SaveLoadManager::hooks.refillPlayerHealth = [&] { ++refills; };
+        seams.refillPlayerHealth = [&] { ++refills; };
         manager->gameData.currentAct = act;
         manager->gameData.mapStateData = MapStateData{1, 2, std::vector<int>{0, 1, 2}};
         manager->playerData.visualSeedIndex = 4;
@@ -684,11 +686,9 @@ TEST_F(SaveLoadManagerTest, StoreReopenedFromItsFileFindsTheSameRecords) {
     const TempDir dir;
     const std::string path = (dir.path / "prefs.db").string();
     ASSERT_TRUE(Prefs::Open(path));
-    SaveLoadManager::hooks.achievementTitles = [] { return std::vector<std::string>{"Slayer"}; };
-    SaveLoadManager::hooks.cardDefinitions = [] {
-        return std::vector<CardSummary>{{"Smite", true, false, false}};
-    };
-    SaveLoadManager::hooks.catalogueCards = SaveLoadManager::hooks.cardDefinitions;
+    seams.achievementTitles = [] { return std::vector<std::string>{"Slayer"}; };
+    seams.cardDefinitions = [] { return std::vector<CardSummary>{{"Smite", true, false, false}}; };
+    seams.catalogueCards = seams.cardDefinitions;
 
     const LoadedRecords first = LoadedRecords::Launch(*manager);
     manager->playerData.highScore = 4100;

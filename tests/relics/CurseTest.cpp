@@ -1,7 +1,10 @@
 #include "relics/Curse.hpp"
 
 #include "Fixtures.hpp"
+#include "FlashingPlayer.hpp"
 #include "RecordingQueue.hpp"
+#include "RecordingSound.hpp"
+#include "Seams.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +17,12 @@
 #include "combat/EffectQueue.hpp"
 #include "core/LanguageManager.hpp"
 #include "core/ObserverManager.hpp"
+#include "core/Sound.hpp"
 #include "engine/Paths.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/ui/Text.hpp"
+#include "relics/LiveRelicCatalogue.hpp"
 
 namespace mb {
 namespace {
@@ -39,9 +44,7 @@ protected:
         bar = engine::GameObject::Create("CurseBar");
     }
     void TearDown() override {
-        EffectQueue::Install(nullptr);
-        Curse::hooks = {};
-        LanguageManager::localisableContent.curses = {};
+        test::ResetSeams();
         test::StopBareEngine();
         engine::Paths::SetContentDir(previousContent);
         engine::Resources::UnloadAll();
@@ -65,14 +68,14 @@ protected:
 };
 
 TEST_F(CurseTest, EachKindIsItsOwnClassFromItsTemplate) {
-    for (size_t i = 0; i < Curse::typeNames.size(); ++i) {
+    for (size_t i = 0; i < curseTypeNames.size(); ++i) {
         const auto type = static_cast<Type>(i);
         const engine::Ref<Curse> curse = Curse::CreateCurse(type, bar, -1);
         EXPECT_EQ(curse->type, type);
         std::string upper(curse->TypeName());
         for (char& ch : upper)
             ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        EXPECT_EQ(upper, Curse::typeNames[i]) << "the class is the member name in mixed case";
+        EXPECT_EQ(upper, curseTypeNames[i]) << "the class is the member name in mixed case";
         EXPECT_EQ(curse->X, 0);
         EXPECT_EQ(curse->gameObject().parent(), bar);
     }
@@ -101,7 +104,7 @@ TEST_F(CurseTest, RepeatedGainStacksOnlyTheCountingKinds) {
     for (const auto& [type, expected] : cases) {
         const engine::Ref<Curse> curse = Curse::CreateCurse(type, bar, 2);
         curse->Regain(1);
-        EXPECT_EQ(curse->X, expected) << Curse::MemberName(type);
+        EXPECT_EQ(curse->X, expected) << curseTypeNames.MemberName(type);
         EXPECT_EQ(Curse::StacksOnRegain(type), expected == 3);
     }
 }
@@ -128,7 +131,7 @@ TEST_F(CurseTest, FightStartCursesQueueTheirStatusOnThePlayer) {
         {Type::REALITY, 2, BuffDebuffType::FEEBLE, "2"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(Curse::MemberName(c.type)));
+        SCOPED_TRACE(std::string(curseTypeNames.MemberName(c.type)));
         queue->records.clear();
         const engine::Ref<Curse> curse = Gain(c.type, c.X);
         Post(Event::STARTOFCOMBAT);
@@ -217,26 +220,20 @@ TEST_F(CurseTest, CounterTextHidesZero) {
     EXPECT_EQ(curse->xText->text, "-1");
 }
 
-TEST_F(CurseTest, ProcAndPressGoThroughThePlayerHooks) {
+TEST_F(CurseTest, ProcFlashesOnThePlayerAndPressOpensItsZoomPanel) {
     const engine::Ref<Curse> curse = Gain(Type::FOOL, -1);
-    int sounds = 0;
-    engine::GameObject* flashParent = nullptr;
-    Curse* pressed = nullptr;
-    Curse::hooks.playProcSound = [&] { ++sounds; };
-    Curse::hooks.startProcEffect = [&](const engine::SpritePtr&, engine::Vec3, engine::GameObject* parent) {
-        flashParent = parent;
-    };
-    Curse::hooks.cursePressed = [&](Curse& c) { pressed = &c; };
+    auto sound = std::make_shared<test::RecordingSound>();
+    Sound::Install(sound);
+    PlayerManager& player = test::MakeFlashingPlayer();
     EXPECT_TRUE(curse->Call("Proc"));
-    EXPECT_EQ(sounds, 1);
-    EXPECT_EQ(flashParent, &curse->gameObject());
+    EXPECT_EQ(sound->played, std::vector<std::string>{"PlayProcSound"});
+    EXPECT_NE(test::FindFlash(curse->gameObject()), nullptr);
     EXPECT_TRUE(curse->gameObject().SendMessage("OnPointerDown"));
-    EXPECT_EQ(pressed, curse.get());
+    EXPECT_EQ(player.hoveredCurse.get(), curse.get());
 }
 
 TEST_F(CurseTest, LocalisedTextsReachLaterCopies) {
-    Curse::InstallHooks();
-    const auto targets = LanguageManager::localisableContent.curses();
+    const auto targets = LiveRelicCatalogue().LocalisableCurses();
     ASSERT_EQ(targets.size(), 8u);
     for (const NamedTextTarget& target : targets)
         target.write(target.key + " name", target.key + " text");

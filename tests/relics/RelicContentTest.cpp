@@ -34,10 +34,10 @@ protected:
 
 TEST_F(RelicContentTest, EveryRelicKindButNullHasOneTemplateStartingAtZero) {
     ASSERT_NO_THROW(Relic::InitializeDictionary());
-    EXPECT_EQ(Relic::relicDictionary.size(), Relic::typeNames.size() - 1);
+    EXPECT_EQ(Relic::relicDictionary.size(), relicTypeNames.size() - 1);
     for (const auto& [type, relic] : Relic::relicDictionary)
         // A saved 0 comes back as the template's X, so any other start would re-arm spent relics.
-        EXPECT_EQ(relic->X, 0) << Relic::MemberName(type);
+        EXPECT_EQ(relic->X, 0) << relicTypeNames.MemberName(type);
 }
 
 TEST_F(RelicContentTest, EachClassHasEnoughBossRelicsForTheBossChoice) {
@@ -55,10 +55,10 @@ TEST_F(RelicContentTest, EachClassHasEnoughBossRelicsForTheBossChoice) {
 }
 
 TEST_F(RelicContentTest, EveryCurseKindHasItsTemplateStartingAtZero) {
-    for (size_t i = 0; i < Curse::typeNames.size(); ++i) {
+    for (size_t i = 0; i < curseTypeNames.size(); ++i) {
         const auto type = static_cast<Curse::Type>(i);
-        ASSERT_NO_THROW(Curse::GetTemplate(type)) << Curse::typeNames[i];
-        EXPECT_EQ(Curse::GetTemplate(type).X, 0) << Curse::typeNames[i];
+        ASSERT_NO_THROW(Curse::GetTemplate(type)) << curseTypeNames[i];
+        EXPECT_EQ(Curse::GetTemplate(type).X, 0) << curseTypeNames[i];
     }
 }
 

@@ -1,6 +1,9 @@
 #include "relics/Relic.hpp"
 
 #include "Fixtures.hpp"
+#include "FlashingPlayer.hpp"
+#include "RecordingSound.hpp"
+#include "Seams.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +15,9 @@
 #include "core/LanguageManager.hpp"
 #include "core/MasterManager.hpp"
 #include "core/RandomManager.hpp"
+#include "core/RelicCatalogue.hpp"
 #include "core/SaveLoadManager.hpp"
+#include "core/Sound.hpp"
 #include "engine/Paths.hpp"
 #include "engine/Random.hpp"
 #include "engine/Resources.hpp"
@@ -20,6 +25,7 @@
 #include "engine/Time.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "relics/LiveRelicCatalogue.hpp"
 #include "relics/RelicKinds.hpp"
 
 namespace mb {
@@ -46,9 +52,7 @@ protected:
         Relic::InitializeAvailableRelicLists();
     }
     void TearDown() override {
-        Relic::hooks = {};
-        MasterManager::hooks.initializeRelics = {};
-        LanguageManager::localisableContent.relics = {};
+        test::ResetSeams();
         Relic::relicDictionary.clear();
         Relic::availableRelics.clear();
         test::StopBareEngine();
@@ -341,7 +345,7 @@ TEST_F(RelicTest, StartingCounterForFreshAndRestoredRelics) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Relic::StartingCounter(c.type, c.templateX, c.givenX), c.expected)
-            << Relic::MemberName(c.type) << " given " << c.givenX;
+            << relicTypeNames.MemberName(c.type) << " given " << c.givenX;
 }
 
 // Records the counter it sees when the gain initialises it.
@@ -353,13 +357,12 @@ public:
 };
 
 TEST_F(RelicTest, CreatedRelicIsACopyUnderTheBarWithItsCounterBeforeInitialize) {
-    RelicKinds::Register(Type::NAZAR,
-                         [](engine::GameObject& o) -> Relic& { return *o.AddComponent<CounterProbe>(); });
+    RelicKinds::Registry().SetProbe(Type::NAZAR, [] { return std::make_unique<CounterProbe>(); });
     // Kinds register before the templates are built: start again with none built.
     test::StartBareEngine();
     Relic::InitializeDictionary();
-    RelicKinds::Register(Type::NAZAR, {});
-    EXPECT_TRUE(RelicKinds::IsMarker(Type::NAZAR));
+    RelicKinds::Registry().SetProbe(Type::NAZAR, nullptr);
+    EXPECT_FALSE(RelicKinds::Registry().IsRegistered(Type::NAZAR));
 
     engine::GameObject* bar = engine::GameObject::Create("RelicBar");
     const engine::Ref<Relic> fresh = Relic::CreateRelic(Type::NAZAR, bar, -1);
@@ -410,35 +413,28 @@ TEST_F(RelicTest, BlinkSwingsBetweenLightAndDarkGreyUntilEnded) {
     EXPECT_EQ(relic->sprite->color, engine::Color::White());
 }
 
-TEST_F(RelicTest, ProcAndPressGoThroughThePlayerHooks) {
+TEST_F(RelicTest, ProcFlashesOnThePlayerAndPressOpensItsZoomPanel) {
     const engine::Ref<Relic> relic = Relic::CreateRelic(Type::MIRROR, nullptr, -1);
-    int sounds = 0;
-    engine::SpritePtr flashed;
-    engine::GameObject* flashParent = nullptr;
-    Relic* pressed = nullptr;
-    Relic::hooks.playProcSound = [&] { ++sounds; };
-    Relic::hooks.startProcEffect = [&](const engine::SpritePtr& s, engine::Vec3, engine::GameObject* parent) {
-        flashed = s;
-        flashParent = parent;
-    };
-    Relic::hooks.relicPressed = [&](Relic& r) { pressed = &r; };
+    auto sound = std::make_shared<test::RecordingSound>();
+    Sound::Install(sound);
+    PlayerManager& player = test::MakeFlashingPlayer();
 
     EXPECT_TRUE(relic->Call("Proc"));
-    EXPECT_EQ(sounds, 1);
-    EXPECT_EQ(flashed, relic->sprite->sprite);
-    EXPECT_EQ(flashParent, &relic->gameObject());
+    EXPECT_EQ(sound->played, std::vector<std::string>{"PlayProcSound"});
+    const engine::GameObject* flash = test::FindFlash(relic->gameObject());
+    ASSERT_NE(flash, nullptr);
+    EXPECT_EQ(flash->GetComponent<engine::Image>()->sprite, relic->sprite->sprite);
     EXPECT_TRUE(relic->gameObject().SendMessage("OnPointerDown"));
-    EXPECT_EQ(pressed, relic.get());
+    EXPECT_EQ(player.hoveredRelic.get(), relic.get());
 }
 
-TEST_F(RelicTest, InstalledHooksBuildTheRegistryAndLocaliseTheTemplates) {
+TEST_F(RelicTest, TheInstalledCatalogueBuildsTheRegistryAndTheTemplatesAreLocalised) {
     Relic::relicDictionary.clear();
-    Relic::InstallHooks();
-    ASSERT_TRUE(MasterManager::hooks.initializeRelics);
-    MasterManager::hooks.initializeRelics();
+    RelicCatalogue::Install(std::make_shared<LiveRelicCatalogue>());
+    RelicCatalogue::Current().Initialize();
     EXPECT_EQ(Relic::relicDictionary.size(), 14u);
 
-    const auto targets = LanguageManager::localisableContent.relics();
+    const auto targets = RelicCatalogue::Current().LocalisableRelics();
     ASSERT_EQ(targets.size(), 14u);
     EXPECT_EQ(targets[0].key, "BANDAID");
     for (const NamedTextTarget& target : targets)

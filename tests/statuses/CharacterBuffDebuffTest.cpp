@@ -1,7 +1,11 @@
 #include <cmath>
 
+#include "RecordingSound.hpp"
 #include "StatusFixture.hpp"
+#include "StubFight.hpp"
+#include "core/FightView.hpp"
 #include "core/ObserverManager.hpp"
+#include "core/Sound.hpp"
 #include "engine/Time.hpp"
 #include "statuses/Power.hpp"
 
@@ -32,10 +36,10 @@ protected:
     void SetUp() override {
         StatusLifecycle::SetUp();
         Listening::heard = 0;
-        CharacterBuffDebuff::RegisterKind(T::FEAR, [] { return std::make_unique<Listening>(); });
+        CharacterBuffDebuff::KindRegistry().SetProbe(T::FEAR, [] { return std::make_unique<Listening>(); });
     }
     void TearDown() override {
-        CharacterBuffDebuff::RegisterKind(T::FEAR, nullptr);
+        CharacterBuffDebuff::KindRegistry().SetProbe(T::FEAR, nullptr);
         StatusLifecycle::TearDown();
     }
     void PostTurnEnd() {
@@ -147,19 +151,14 @@ TEST_F(StatusLifecycle, BlinkPulsesGreyOnFrameTimeAndEndsWhite) {
 }
 
 TEST_F(StatusLifecycle, ProcShowsTheEffectOnlyWhenTheKindAsksForIt) {
-    std::vector<std::string> sounds;
-    std::vector<engine::GameObject*> effects;
-    Character::hooks.playSound = [&](std::string_view s) {
-        if (s == "PlayProcSound") sounds.emplace_back(s);
-    };
-    Character::hooks.startProcEffect = [&](const engine::SpritePtr&, engine::Vec3, engine::GameObject*) {
-        effects.push_back(engine::GameObject::Create("Proc effect"));
-        return effects.back();
-    };
+    auto sound = std::make_shared<RecordingSound>();
+    Sound::Install(sound);
     player->ApplyBuffDebuff(T::FEEBLE, 1);  // the application shows one effect
     CharacterBuffDebuff* feeble = player->GetBuffDebuffFromType(T::FEEBLE);
+    sound->played.clear();
     feeble->Proc();
-    EXPECT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(sound->played, std::vector<std::string>{"PlayProcSound"});
+    std::vector<engine::GameObject*> effects = Flashes(feeble->gameObject());
     ASSERT_EQ(effects.size(), 2u);
     EXPECT_EQ(feeble->effectObject.get(), effects[1]);
     EXPECT_TRUE(effects[0]->destroyPending());  // one animation per status at a time
@@ -169,23 +168,19 @@ TEST_F(StatusLifecycle, ProcShowsTheEffectOnlyWhenTheKindAsksForIt) {
     feeble->showEffectOnProc = true;
     feeble->ignoreProcEffect = true;
     feeble->Proc();
-    EXPECT_EQ(effects.size(), 2u);
-    EXPECT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(Flashes(feeble->gameObject()).size(), 2u);
+    EXPECT_EQ(sound->played.size(), 2u);
 }
 
 TEST_F(StatusLifecycle, AnEnemyStatusFloatsItsNameWithoutTheStackSlot) {
-    std::string floated;
-    bool positive = true;
-    Character::hooks.showFloatingStatusText = [&](const std::string& text, bool isPositive, engine::Vec3) {
-        floated = text;
-        positive = isPositive;
-    };
     enemy->ApplyBuffDebuff(T::FEEBLE, 1);
     CharacterBuffDebuff* feeble = enemy->GetBuffDebuffFromType(T::FEEBLE);
     feeble->name = "Feeble {0}  ";
     feeble->ShowEffect();
-    EXPECT_EQ(floated, "Feeble");
-    EXPECT_FALSE(positive);
+    const std::vector<engine::Text*> floated = FloatingTexts(*playerManager);
+    ASSERT_FALSE(floated.empty());
+    EXPECT_EQ(floated.back()->text, "Feeble");
+    EXPECT_EQ(floated.back()->color, engine::Color::Hex(0xe0524a));  // the colour of a debuff
 }
 
 TEST_F(StatusLifecycle, PowerCounterHidesAtZeroAndColoursBySign) {
@@ -201,16 +196,14 @@ TEST_F(StatusLifecycle, PowerCounterHidesAtZeroAndColoursBySign) {
 }
 
 TEST_F(StatusLifecycle, PressingAPlayerStatusOpensTheZoomPanel) {
-    Character::hooks.boardExists = [] { return true; };
-    const CharacterBuffDebuff* shown = nullptr;
-    Character::hooks.showBuffDebuffZoomPanel = [&](Character& owner, CharacterBuffDebuff& status) {
-        EXPECT_EQ(&owner, player);
-        shown = &status;
-    };
+    auto fight = std::make_shared<StubFight>();
+    FightView::Install(fight);
     player->ApplyBuffDebuff(T::FEEBLE, 1);
     CharacterBuffDebuff* feeble = player->GetBuffDebuffFromType(T::FEEBLE);
     feeble->gameObject().SendMessage("OnBuffDebuffPressed");
-    EXPECT_EQ(shown, feeble);
+    ASSERT_EQ(fight->zoomPanels.size(), 1u);
+    EXPECT_EQ(fight->zoomPanels[0].first, player);
+    EXPECT_EQ(fight->zoomPanels[0].second, feeble);
 }
 
 }  // namespace

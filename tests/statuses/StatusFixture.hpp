@@ -1,8 +1,11 @@
 #pragma once
-// A bare engine with the status fixtures as content and one player and one enemy.
+// A bare engine with the status fixtures as content and one player and one enemy; the player's
+// flashes and floating texts can be seen.
 #include <gtest/gtest.h>
 
 #include "Fixtures.hpp"
+#include "FlashingPlayer.hpp"
+#include "Seams.hpp"
 
 #include <string>
 
@@ -11,7 +14,10 @@
 #include "engine/Paths.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Runtime.hpp"
+#include "statuses/CharacterBuffDebuff.hpp"
+#include "statuses/Power.hpp"
 #include "statuses/StatusTemplates.hpp"
+#include "statuses/Toughness.hpp"
 
 namespace mb::test {
 
@@ -22,13 +28,15 @@ public:
         engine::Resources::UnloadAll();
         engine::Paths::SetContentDir(mb::test::FixturePath("statuses/fixtures"));
         StatusTemplates::Clear();
-        Character::hooks = {};
-        player = MakeCombatant("Player", true);
+        ResetSeams();
+        playerManager = &MakeFlashingPlayer();
+        player = playerManager;
+        player->baseMaxHealth = player->currentHealth = 50;
+        player->Initialize(false);
         enemy = MakeCombatant("Enemy", false);
-        Character::hooks.player = [this] { return player; };
     }
     void TearDown() override {
-        Character::hooks = {};
+        ResetSeams();
         StatusTemplates::Clear();
         StopBareEngine();
         engine::Resources::UnloadAll();
@@ -44,6 +52,8 @@ public:
     }
     void RunFrame() { engine::Runtime::Get().Frame(1.0f / 60); }
 
+    // The player as a PlayerManager, since the statuses ask it for flashes and floating texts.
+    PlayerManager* playerManager = nullptr;
     Character* player = nullptr;
     Character* enemy = nullptr;
 };

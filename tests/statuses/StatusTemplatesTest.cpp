@@ -3,6 +3,7 @@
 #include "Fixtures.hpp"
 #include "core/LanguageManager.hpp"
 #include "engine/Resources.hpp"
+#include "statuses/LiveStatusCatalogue.hpp"
 #include "statuses/Power.hpp"
 
 namespace mb::test {
@@ -49,7 +50,8 @@ TEST_F(StatusTemplatesTest, BrokenFilesNameTheFileAndField) {
             ADD_FAILURE() << "no error";
         } catch (const engine::ContentError& e) {
             const std::string message = e.what();
-            EXPECT_NE(message.find(std::string(BuffDebuffTypeName(c.type)) + ".json"), std::string::npos)
+            EXPECT_NE(message.find(std::string(buffDebuffTypeNames.MemberName(c.type)) + ".json"),
+                      std::string::npos)
                 << message;
             EXPECT_NE(message.find(c.field), std::string::npos) << message;
         }
@@ -61,9 +63,7 @@ TEST_F(StatusTemplatesTest, BrokenFilesNameTheFileAndField) {
 TEST_F(StatusTemplatesTest, LocalisedTextsWrittenIntoATemplateReachItsCopies) {
     engine::Paths::SetContentDir(mb::test::FixturePath("combat/fixtures"));
     StatusTemplates::Clear();
-    StatusTemplates::RegisterLocalisation();
-    const std::vector<StatusTextTarget> targets = LanguageManager::localisableContent.buffDebuffs();
-    LanguageManager::localisableContent.buffDebuffs = nullptr;
+    const std::vector<StatusTextTarget> targets = LiveStatusCatalogue().LocalisableStatuses();
     auto feeble = std::find_if(targets.begin(), targets.end(), [](auto& t) { return t.key == "FEEBLE"; });
     ASSERT_NE(feeble, targets.end());
     EXPECT_TRUE(feeble->isDebuff);
@@ -89,7 +89,7 @@ TEST(StatusContent, EveryTypeHasATemplateThatLoads) {
     EXPECT_EQ(templates.size(), buffDebuffTypeNames.size());
     for (const engine::GameObject* tmpl : templates) {
         const CharacterBuffDebuff* status = tmpl->GetComponent<CharacterBuffDebuff>();
-        EXPECT_EQ(tmpl->name, BuffDebuffTypeName(status->type));
+        EXPECT_EQ(tmpl->name, buffDebuffTypeNames.MemberName(status->type));
     }
     EXPECT_NE(dynamic_cast<const Power*>(
                   StatusTemplates::Get(BuffDebuffType::POWER)->GetComponent<CharacterBuffDebuff>()),

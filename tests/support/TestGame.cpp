@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "GameHooks.hpp"
+#include "Seams.hpp"
 #include "app/GameBoot.hpp"
 #include "engine/Application.hpp"
 #include "engine/Input.hpp"
@@ -52,7 +52,7 @@ TestGame::TestGame(Options options) {
 
 TestGame::~TestGame() {
     engine::Runtime::Reset();
-    ResetGameHooks();
+    ResetSeams();
     engine::Application::UnwireFrame();
     engine::SceneManager::ClearRegistry();
     engine::Resources::UnloadAll();

@@ -2,13 +2,14 @@
 // ContentReader: reads the members of one JSON object of a content file into typed fields. Every
 // failure is an engine::ContentError that names the file and the field, and a member the reader
 // was never asked for is an error too, so that a misspelt key cannot silently keep a default.
-// Made on the stack by the card and effect loaders.
+// Made on the stack by the loaders of every kind of content.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/EnumNames.hpp"
 #include "engine/Json.hpp"
 
 namespace mb {
@@ -27,8 +28,8 @@ public:
     void ReadExpression(std::string_view key, std::string& out);
     // An enumeration member by its name in `names` or by its number.
     template <class E, size_t N>
-    void ReadEnum(std::string_view key, E& out, const std::array<std::string_view, N>& names) {
-        out = static_cast<E>(ReadEnumIndex(key, static_cast<int>(out), names.data(), N));
+    void ReadEnum(std::string_view key, E& out, const EnumNames<E, N>& names) {
+        out = static_cast<E>(ReadEnumIndex(key, static_cast<int>(out), names.Names().data(), N));
     }
 
     // The member, marked as read; nullptr when absent.

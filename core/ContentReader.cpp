@@ -1,4 +1,4 @@
-#include "cards/ContentReader.hpp"
+#include "core/ContentReader.hpp"
 
 #include <algorithm>
 #include <utility>

@@ -1,0 +1,32 @@
+#include "core/Achievements.hpp"
+
+namespace mb {
+
+std::vector<std::string> Achievements::Titles() const {
+    return {};
+}
+
+void Achievements::InitializeDictionary() {}
+
+std::optional<std::vector<AchievementSaveData>> Achievements::Progress() const {
+    return std::nullopt;
+}
+
+void Achievements::ReportProgress(std::string_view, int) {}
+
+void Achievements::CheckProgress(std::string_view, int) {}
+
+std::vector<TitleTarget> Achievements::LocalisableTitles() const {
+    return {};
+}
+
+Achievements& Achievements::Current() {
+    static Achievements absent;
+    return current ? *current : absent;
+}
+
+void Achievements::Install(std::shared_ptr<Achievements> achievements) {
+    current = std::move(achievements);
+}
+
+}  // namespace mb

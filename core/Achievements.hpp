@@ -1,0 +1,46 @@
+#pragma once
+// Achievements: what the saves and the combatants ask of the achievement manager: the
+// definitions' titles, pairing them with the stored progress, the live progress to store, and the
+// progress events of a fight. The achievement manager answers, through a view installed at boot;
+// until then there are no achievements and the stored list stays as loaded.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/SaveRecords.hpp"
+#include "core/TextTargets.hpp"
+
+namespace mb {
+
+class Achievements {
+public:
+    // The progress events the combatants report.
+    static constexpr std::string_view SINGLE_DAMAGE_EVENT = "SingleDamageEvent";
+    static constexpr std::string_view DAMAGE_EVENT = "DamageEvent";
+    static constexpr std::string_view ARMOR_EVENT = "ArmorEvent";
+    static constexpr std::string_view POWER_EVENT = "PowerEvent";
+
+    virtual ~Achievements() = default;
+
+    // The titles of the achievement definitions of "Achievements", in load order.
+    virtual std::vector<std::string> Titles() const;
+    // AchievementManager.InitializeDictionary: pairs the titles with SaveLoadManager's list.
+    virtual void InitializeDictionary();
+    // The live table as (title, currentProgress) in table order; nullopt without one.
+    virtual std::optional<std::vector<AchievementSaveData>> Progress() const;
+    virtual void ReportProgress(std::string_view event, int amount);
+    virtual void CheckProgress(std::string_view event, int amount);
+    // The achievement definitions the language writes their titles into.
+    virtual std::vector<TitleTarget> LocalisableTitles() const;
+
+    static Achievements& Current();
+    // Null puts the absent achievements back.
+    static void Install(std::shared_ptr<Achievements> achievements);
+
+private:
+    static inline std::shared_ptr<Achievements> current;
+};
+
+}  // namespace mb

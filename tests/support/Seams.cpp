@@ -1,0 +1,35 @@
+#include "Seams.hpp"
+
+#include "combat/DeckView.hpp"
+#include "combat/EffectQueue.hpp"
+#include "core/Achievements.hpp"
+#include "core/CardCatalogue.hpp"
+#include "core/DailyChallenges.hpp"
+#include "core/FightView.hpp"
+#include "core/GameOverScreen.hpp"
+#include "core/PlayerView.hpp"
+#include "core/RelicCatalogue.hpp"
+#include "core/RunEvents.hpp"
+#include "core/RunMap.hpp"
+#include "core/Sound.hpp"
+#include "core/StatusCatalogue.hpp"
+
+namespace mb::test {
+
+void ResetSeams() {
+    Achievements::Install(nullptr);
+    CardCatalogue::Install(nullptr);
+    DailyChallenges::Install(nullptr);
+    DeckView::Install(nullptr);
+    EffectQueue::Install(nullptr);
+    FightView::Install(nullptr);
+    GameOverScreen::Install(nullptr);
+    PlayerView::Install(nullptr);
+    RelicCatalogue::Install(nullptr);
+    RunEvents::Install(nullptr);
+    RunMap::Install(nullptr);
+    Sound::Install(nullptr);
+    StatusCatalogue::Install(nullptr);
+}
+
+}  // namespace mb::test
