@@ -269,16 +269,22 @@ TEST_F(SceneFlow, SeveralUnloadsEmptyTheArtOnceAfterTheLast) {
     ASSERT_TRUE(game.RunUntil([] {
         return MasterManager::instance->lockCount == 0 && MasterManager::instance->sceneLoadQueue.empty();
     }));
-    std::vector<std::string> order;
-    MasterManager::hooks.unloadCardArtwork = [&] {
-        for (const char* scene : {"MapScene", "PlayerScene"})
-            if (!engine::SceneManager::GetSceneByName(scene)) order.push_back(std::string("gone:") + scene);
-        order.push_back("art");
+    // Which of the two scenes are gone each time the art is emptied.
+    struct Cards final : CardCatalogue {
+        Names order;
+        void UnloadArtwork() override {
+            for (const char* scene : {"MapScene", "PlayerScene"})
+                if (!engine::SceneManager::GetSceneByName(scene))
+                    order.push_back(std::string("gone:") + scene);
+            order.push_back("art");
+        }
     };
+    auto cards = std::make_shared<Cards>();
+    CardCatalogue::Install(cards);
     Master().StartMainMenu();  // unloads "MapScene" and "PlayerScene"
     ASSERT_TRUE(
         game.RunUntil([] { return engine::SceneManager::GetSceneByName("MainMenuScene") != nullptr; }));
-    EXPECT_EQ(order, (Names{"gone:MapScene", "gone:PlayerScene", "art"}));
+    EXPECT_EQ(cards->order, (Names{"gone:MapScene", "gone:PlayerScene", "art"}));
 }
 
 TEST_F(SceneFlow, AFightsBackgroundIsAnyOfTheThreeDrawnFromTheSharedGenerator) {
