@@ -3,20 +3,15 @@
 // answers, through a view installed at boot; until then the button does nothing.
 #include <memory>
 
+#include "core/Seam.hpp"
+
 namespace mb {
 
-class DeckView {
+class DeckView : public Seam<DeckView> {
 public:
     virtual ~DeckView() = default;
 
     virtual void Open();
-
-    static DeckView& Current();
-    // Null puts the absent screen back.
-    static void Install(std::shared_ptr<DeckView> deckView);
-
-private:
-    static inline std::shared_ptr<DeckView> current;
 };
 
 }  // namespace mb

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "cards/CardEffect.hpp"
+#include "core/Seam.hpp"
 #include "engine/Component.hpp"
 
 namespace mb {
 
 class Character;
 
-class EffectQueue {
+class EffectQueue : public Seam<EffectQueue> {
 public:
     virtual ~EffectQueue() = default;
 
@@ -23,13 +24,6 @@ public:
                                 bool removeBuffDebuff, bool newGroup);
     virtual void ResolveCustomEffect(const std::string& customEffectString, engine::Component* callbackObject,
                                      const std::string& callbackMethodName, bool removeBuffDebuff);
-
-    static EffectQueue& Current();
-    // Null puts the queue that drops every record back.
-    static void Install(std::shared_ptr<EffectQueue> queue);
-
-private:
-    static inline std::shared_ptr<EffectQueue> current;
 };
 
 }  // namespace mb

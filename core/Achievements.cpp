@@ -20,13 +20,4 @@ std::vector<TitleTarget> Achievements::LocalisableTitles() const {
     return {};
 }
 
-Achievements& Achievements::Current() {
-    static Achievements absent;
-    return current ? *current : absent;
-}
-
-void Achievements::Install(std::shared_ptr<Achievements> achievements) {
-    current = std::move(achievements);
-}
-
 }  // namespace mb

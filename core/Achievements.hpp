@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "core/SaveRecords.hpp"
+#include "core/Seam.hpp"
 #include "core/TextTargets.hpp"
 
 namespace mb {
 
-class Achievements {
+class Achievements : public Seam<Achievements> {
 public:
     // The progress events the combatants report.
     static constexpr std::string_view SINGLE_DAMAGE_EVENT = "SingleDamageEvent";
@@ -34,13 +35,6 @@ public:
     virtual void CheckProgress(std::string_view event, int amount);
     // The achievement definitions the language writes their titles into.
     virtual std::vector<TitleTarget> LocalisableTitles() const;
-
-    static Achievements& Current();
-    // Null puts the absent achievements back.
-    static void Install(std::shared_ptr<Achievements> achievements);
-
-private:
-    static inline std::shared_ptr<Achievements> current;
 };
 
 }  // namespace mb

@@ -30,13 +30,4 @@ std::vector<NamedTextTarget> CardCatalogue::LocalisableCards() const {
     return {};
 }
 
-CardCatalogue& CardCatalogue::Current() {
-    static CardCatalogue absent;
-    return current ? *current : absent;
-}
-
-void CardCatalogue::Install(std::shared_ptr<CardCatalogue> cardCatalogue) {
-    current = std::move(cardCatalogue);
-}
-
 }  // namespace mb

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/SaveRecords.hpp"
+#include "core/Seam.hpp"
 #include "core/TextTargets.hpp"
 
 namespace mb {
@@ -21,7 +22,7 @@ struct CardSummary {
     bool isHandicap = false;
 };
 
-class CardCatalogue {
+class CardCatalogue : public Seam<CardCatalogue> {
 public:
     virtual ~CardCatalogue() = default;
 
@@ -43,13 +44,6 @@ public:
     virtual std::optional<std::vector<std::string>> BaseLibraryNames() const;
     // The cards the language writes their titles and descriptions into.
     virtual std::vector<NamedTextTarget> LocalisableCards() const;
-
-    static CardCatalogue& Current();
-    // Null puts the empty catalogue back.
-    static void Install(std::shared_ptr<CardCatalogue> cardCatalogue);
-
-private:
-    static inline std::shared_ptr<CardCatalogue> current;
 };
 
 }  // namespace mb

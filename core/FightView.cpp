@@ -84,13 +84,4 @@ void FightView::InitializeGame() {}
 
 void FightView::ClearInstances() {}
 
-FightView& FightView::Current() {
-    static FightView absent;
-    return current ? *current : absent;
-}
-
-void FightView::Install(std::shared_ptr<FightView> fightView) {
-    current = std::move(fightView);
-}
-
 }  // namespace mb

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Seam.hpp"
 #include "engine/Object.hpp"
 
 namespace mb {
@@ -16,7 +17,7 @@ namespace mb {
 class Character;
 class CharacterBuffDebuff;
 
-class FightView {
+class FightView : public Seam<FightView> {
 public:
     virtual ~FightView() = default;
 
@@ -56,13 +57,6 @@ public:
     virtual void InitializeGame();
     // Forgets the board's single instances at once when its scene starts to unload.
     virtual void ClearInstances();
-
-    static FightView& Current();
-    // Null puts the absent fight back.
-    static void Install(std::shared_ptr<FightView> fightView);
-
-private:
-    static inline std::shared_ptr<FightView> current;
 };
 
 }  // namespace mb

@@ -6,13 +6,4 @@ void GameOverScreen::AdClosed() {}
 
 void GameOverScreen::ExtraXpRewarded() {}
 
-GameOverScreen& GameOverScreen::Current() {
-    static GameOverScreen absent;
-    return current ? *current : absent;
-}
-
-void GameOverScreen::Install(std::shared_ptr<GameOverScreen> gameOverScreen) {
-    current = std::move(gameOverScreen);
-}
-
 }  // namespace mb

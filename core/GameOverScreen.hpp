@@ -4,22 +4,17 @@
 // outcome goes nowhere.
 #include <memory>
 
+#include "core/Seam.hpp"
+
 namespace mb {
 
-class GameOverScreen {
+class GameOverScreen : public Seam<GameOverScreen> {
 public:
     virtual ~GameOverScreen() = default;
 
     // The advertisement ended without its reward (closed early or failed).
     virtual void AdClosed();
     virtual void ExtraXpRewarded();
-
-    static GameOverScreen& Current();
-    // Null puts the absent screen back.
-    static void Install(std::shared_ptr<GameOverScreen> gameOverScreen);
-
-private:
-    static inline std::shared_ptr<GameOverScreen> current;
 };
 
 }  // namespace mb

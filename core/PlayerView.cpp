@@ -76,13 +76,4 @@ int PlayerView::UniqueAuraCount() const {
     return 0;
 }
 
-PlayerView& PlayerView::Current() {
-    static PlayerView absent;
-    return current ? *current : absent;
-}
-
-void PlayerView::Install(std::shared_ptr<PlayerView> playerView) {
-    current = std::move(playerView);
-}
-
 }  // namespace mb

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/SaveRecords.hpp"
+#include "core/Seam.hpp"
 
 namespace mb {
 
@@ -24,7 +25,7 @@ struct LivePlayerStats {
     int baseDrawCount = 0;
 };
 
-class PlayerView {
+class PlayerView : public Seam<PlayerView> {
 public:
     virtual ~PlayerView() = default;
 
@@ -63,13 +64,6 @@ public:
     virtual int StatusStacks(BuffDebuffType type) const;
     virtual int AuraStacks() const;
     virtual int UniqueAuraCount() const;
-
-    static PlayerView& Current();
-    // Null puts the absent player back.
-    static void Install(std::shared_ptr<PlayerView> playerView);
-
-private:
-    static inline std::shared_ptr<PlayerView> current;
 };
 
 }  // namespace mb

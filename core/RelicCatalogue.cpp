@@ -12,13 +12,4 @@ std::vector<NamedTextTarget> RelicCatalogue::LocalisableCurses() const {
     return {};
 }
 
-RelicCatalogue& RelicCatalogue::Current() {
-    static RelicCatalogue absent;
-    return current ? *current : absent;
-}
-
-void RelicCatalogue::Install(std::shared_ptr<RelicCatalogue> relicCatalogue) {
-    current = std::move(relicCatalogue);
-}
-
 }  // namespace mb

@@ -5,11 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/Seam.hpp"
 #include "core/TextTargets.hpp"
 
 namespace mb {
 
-class RelicCatalogue {
+class RelicCatalogue : public Seam<RelicCatalogue> {
 public:
     virtual ~RelicCatalogue() = default;
 
@@ -18,13 +19,6 @@ public:
     // The relic and curse templates the language writes their names and descriptions into.
     virtual std::vector<NamedTextTarget> LocalisableRelics() const;
     virtual std::vector<NamedTextTarget> LocalisableCurses() const;
-
-    static RelicCatalogue& Current();
-    // Null puts the absent relics back.
-    static void Install(std::shared_ptr<RelicCatalogue> relicCatalogue);
-
-private:
-    static inline std::shared_ptr<RelicCatalogue> current;
 };
 
 }  // namespace mb

@@ -18,13 +18,4 @@ std::vector<EventTextTarget> RunEvents::LocalisableEvents() const {
     return {};
 }
 
-RunEvents& RunEvents::Current() {
-    static RunEvents absent;
-    return current ? *current : absent;
-}
-
-void RunEvents::Install(std::shared_ptr<RunEvents> runEvents) {
-    current = std::move(runEvents);
-}
-
 }  // namespace mb

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "core/Seam.hpp"
 #include "core/TextTargets.hpp"
 
 namespace mb {
 
-class RunEvents {
+class RunEvents : public Seam<RunEvents> {
 public:
     virtual ~RunEvents() = default;
 
@@ -26,13 +27,6 @@ public:
     virtual std::optional<std::vector<std::string>> AvailableEvents() const;
     // The event definitions the language writes their texts into.
     virtual std::vector<EventTextTarget> LocalisableEvents() const;
-
-    static RunEvents& Current();
-    // Null puts the absent event manager back.
-    static void Install(std::shared_ptr<RunEvents> runEvents);
-
-private:
-    static inline std::shared_ptr<RunEvents> current;
 };
 
 }  // namespace mb

@@ -3,20 +3,15 @@
 // generator answers, through a view installed at boot; until then nothing is generated.
 #include <memory>
 
+#include "core/Seam.hpp"
+
 namespace mb {
 
-class RunMap {
+class RunMap : public Seam<RunMap> {
 public:
     virtual ~RunMap() = default;
 
     virtual void StartGeneration();
-
-    static RunMap& Current();
-    // Null puts the absent map back.
-    static void Install(std::shared_ptr<RunMap> runMap);
-
-private:
-    static inline std::shared_ptr<RunMap> current;
 };
 
 }  // namespace mb

@@ -12,13 +12,4 @@ void Sound::StartFightMusic() {}
 
 void Sound::MuteMusic() {}
 
-Sound& Sound::Current() {
-    static Sound absent;
-    return current ? *current : absent;
-}
-
-void Sound::Install(std::shared_ptr<Sound> sound) {
-    current = std::move(sound);
-}
-
 }  // namespace mb

@@ -5,9 +5,11 @@
 #include <memory>
 #include <string_view>
 
+#include "core/Seam.hpp"
+
 namespace mb {
 
-class Sound {
+class Sound : public Seam<Sound> {
 public:
     // The effect sounds, by the sound manager's method names.
     static constexpr std::string_view DAMAGE = "PlayDamageSound";
@@ -29,13 +31,6 @@ public:
     virtual void StartFightMusic();
     // The music option "off" at start-up: the music source at volume 0.
     virtual void MuteMusic();
-
-    static Sound& Current();
-    // Null puts the silent sound back.
-    static void Install(std::shared_ptr<Sound> sound);
-
-private:
-    static inline std::shared_ptr<Sound> current;
 };
 
 }  // namespace mb

@@ -5,22 +5,16 @@
 #include <memory>
 #include <vector>
 
+#include "core/Seam.hpp"
 #include "core/TextTargets.hpp"
 
 namespace mb {
 
-class StatusCatalogue {
+class StatusCatalogue : public Seam<StatusCatalogue> {
 public:
     virtual ~StatusCatalogue() = default;
 
     virtual std::vector<StatusTextTarget> LocalisableStatuses() const;
-
-    static StatusCatalogue& Current();
-    // Null puts the empty catalogue back.
-    static void Install(std::shared_ptr<StatusCatalogue> statusCatalogue);
-
-private:
-    static inline std::shared_ptr<StatusCatalogue> current;
 };
 
 }  // namespace mb
