@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.hpp"
 #include "engine/Log.hpp"
 #include "engine/Paths.hpp"
 
@@ -18,24 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "marrowbeck-device-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using mb::test::TempDir;
 
 // Sets or clears an environment variable for one test and puts the old value back.
 class ScopedEnv {
@@ -71,7 +55,7 @@ protected:
     void SetUp() override {
         Device::Reset();
         oldDataDir_ = Paths::DataDir();
-        Paths::SetDataDir(dir.Path().string());
+        Paths::SetDataDir(dir.path.string());
         hook_ = Log::AddHook([this](const LogMessage& m) {
             if (m.kind != LogKind::DEBUG) logged.push_back(m.text);
         });
@@ -149,15 +133,15 @@ TEST_F(DeviceTest, DeviceIdIsMadeOnceAndReadBack) {
     const std::string id = Device::DeviceId();
     EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}"))) << id;
     EXPECT_EQ(Device::DeviceId(), id);
-    EXPECT_EQ(ReadFile(dir.Path() / "device-id"), id + "\n");
+    EXPECT_EQ(ReadFile(dir.path / "device-id"), id + "\n");
 
     Device::Reset();
     EXPECT_EQ(Device::DeviceId(), id) << "a fresh start reads the kept id";
 
     const TempDir other;
-    Paths::SetDataDir(other.Path().string());
+    Paths::SetDataDir(other.path.string());
     EXPECT_NE(Device::DeviceId(), id) << "each data folder has its own id";
-    Paths::SetDataDir(dir.Path().string());
+    Paths::SetDataDir(dir.path.string());
     EXPECT_EQ(Device::DeviceId(), id);
 }
 
@@ -166,16 +150,16 @@ TEST_F(DeviceTest, UnreadableDeviceIdFileIsReplaced) {
     for (const std::string& contents : {std::string(), std::string("not an id"), kept.substr(1), kept + "00",
                                         std::string("0123456789abcdef0123456789abcdeg")}) {
         Device::Reset();
-        { std::ofstream(dir.Path() / "device-id") << contents; }
+        { std::ofstream(dir.path / "device-id") << contents; }
         const std::string id = Device::DeviceId();
         EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}"))) << contents;
         EXPECT_NE(id, contents);
-        EXPECT_EQ(ReadFile(dir.Path() / "device-id"), id + "\n") << contents;
+        EXPECT_EQ(ReadFile(dir.path / "device-id"), id + "\n") << contents;
     }
     EXPECT_FALSE(logged.empty());
 
     Device::Reset();
-    { std::ofstream(dir.Path() / "device-id") << kept; }
+    { std::ofstream(dir.path / "device-id") << kept; }
     EXPECT_EQ(Device::DeviceId(), kept) << "a valid id without a newline is kept as it is";
 }
 
@@ -242,7 +226,7 @@ TEST_F(DeviceTest, ClipboardUsesTheHooksOnceInstalled) {
 }
 
 TEST_F(DeviceTest, CaptureScreenshotMakesTheFolderAndCallsTheHook) {
-    EXPECT_FALSE(Device::CaptureScreenshot((dir.Path() / "shot.png").string())) << "no hook yet";
+    EXPECT_FALSE(Device::CaptureScreenshot((dir.path / "shot.png").string())) << "no hook yet";
 
     std::vector<std::pair<std::string, int>> calls;
     Device::SetScreenshotHook([&](const std::string& path, int supersize) {
@@ -250,7 +234,7 @@ TEST_F(DeviceTest, CaptureScreenshotMakesTheFolderAndCallsTheHook) {
         EXPECT_TRUE(fs::is_directory(fs::path(path).parent_path()));
         return true;
     });
-    const std::string path = (dir.Path() / "shots" / "today" / "fight.png").string();
+    const std::string path = (dir.path / "shots" / "today" / "fight.png").string();
     EXPECT_TRUE(Device::CaptureScreenshot(path, 2));
     EXPECT_TRUE(Device::CaptureScreenshot(path, 0));
     EXPECT_EQ(calls, (std::vector<std::pair<std::string, int>>{{path, 2}, {path, 1}}));
