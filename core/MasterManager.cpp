@@ -12,6 +12,7 @@
 #include "core/SaveLoadManager.hpp"
 #include "core/ScreenFade.hpp"
 #include "core/Sound.hpp"
+#include "engine/Application.hpp"
 #include "engine/Device.hpp"
 #include "engine/Log.hpp"
 #include "engine/Random.hpp"
@@ -46,6 +47,17 @@ void MasterManager::Awake() {
 }
 
 void MasterManager::Start() {
+    try {
+        StartUp();
+    } catch (const SaveStoreError& e) {
+        // Nothing can go on without the saves, and nothing may be written over them: stop here,
+        // naming the store, before any screen opens.
+        engine::Log::Error(e.what());
+        engine::Application::Stop(e.what());
+    }
+}
+
+void MasterManager::StartUp() {
     SaveLoadManager& saves = Saves();
     saves.LoadSettingsData();
     auto& language = saves.settingsSaveData.languageString;

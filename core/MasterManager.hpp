@@ -85,6 +85,8 @@ public:
     void OnSceneLoaded(const std::string& sceneName);
 
 private:
+    // The start-up sequence: settings, language, records, then the first menu.
+    void StartUp();
     engine::Routine LoadRoutine(std::string sceneName);
     engine::Routine UnloadRoutine(std::string sceneName);
     // A transition other than to the main menu or game over is refused while one is under way

@@ -48,9 +48,9 @@ auto ReadRetried(std::string_view key, const Read& read) {
     for (int attempt = 1;; ++attempt) {
         if (auto value = read()) return std::move(*value);
         if (attempt == SaveLoadManager::STORE_READ_ATTEMPTS)
-            throw std::runtime_error("cannot read the save store '" + Prefs::Path() + "': '" +
-                                     std::string(key) + "' failed " + std::to_string(attempt) +
-                                     " times; loading stops so that no save is replaced");
+            throw SaveStoreError("cannot read the save store '" + Prefs::Path() + "': '" + std::string(key) +
+                                 "' failed " + std::to_string(attempt) +
+                                 " times; loading stops so that no save is replaced");
         std::this_thread::sleep_for(STORE_RETRY_PAUSE);
     }
 }

@@ -6,6 +6,7 @@
 // through `instance`, set in its creation step.
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,13 @@
 #include "engine/Random.hpp"
 
 namespace mb {
+
+// A store that keeps failing to read: loading stops rather than let a fresh record replace a
+// stored one.
+class SaveStoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class SaveLoadManager : public engine::Component {
     ENGINE_COMPONENT(SaveLoadManager)

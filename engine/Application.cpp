@@ -21,6 +21,7 @@
 namespace engine {
 namespace {
 Backend* current = nullptr;
+std::string stopMessage;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "marrowbeck: %s\n", message.c_str());
@@ -61,6 +62,14 @@ void Application::WireFrame(Backend& backend) {
         Services::DrawOverlay(r);
         r.EndFrame();
     };
+}
+
+void Application::Stop(const std::string& message) {
+    if (stopMessage.empty()) stopMessage = message.empty() ? "stopped" : message;
+}
+
+const std::string& Application::StopMessage() {
+    return stopMessage;
 }
 
 void Application::UnwireFrame() {
@@ -106,6 +115,7 @@ int Application::Run(const AppOptions& options, const std::function<bool(std::st
     Runtime& runtime = Runtime::Get();
     WireFrame(*backend);
 
+    stopMessage.clear();
     int exitCode = 0;
     if (!Guarded("start-up",
                  [&] {
@@ -128,6 +138,10 @@ int Application::Run(const AppOptions& options, const std::function<bool(std::st
         runtime.Frame(dt);
         backend->Present();
         ++frames;
+        if (!stopMessage.empty()) {
+            exitCode = Fail(stopMessage);
+            break;
+        }
         if (options.frames >= 0 && frames >= options.frames) break;
         if (options.seconds >= 0 && Time::unscaledTimeExact >= options.seconds - 1e-9) break;
     }

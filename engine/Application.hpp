@@ -28,6 +28,11 @@ public:
     // `boot` registers the game's scenes and loads the base scene; it returns false with a
     // message when start-up must stop. Returns the process exit code.
     static int Run(const AppOptions& options, const std::function<bool(std::string& error)>& boot);
+    // Ends the run after the current frame with exit code 1 and `message`, for a fault that leaves
+    // the game unable to go on (a store it cannot read). Outside Run it is only remembered.
+    static void Stop(const std::string& message);
+    // The message of a Stop since the last Run began; empty when none was asked.
+    static const std::string& StopMessage();
     // The backend of the running application (null outside Run).
     static Backend* CurrentBackend();
     // Wires one frame's engine passes to a backend: input, service callbacks and pointer routing

@@ -4,6 +4,7 @@
 #include <set>
 
 #include <fstream>
+#include "StoreFaults.hpp"
 #include "TestGame.hpp"
 #include "core/CardCatalogue.hpp"
 #include "core/MasterManager.hpp"
@@ -13,6 +14,7 @@
 #include "core/ScreenFade.hpp"
 
 #include "app/GameBoot.hpp"
+#include "engine/Application.hpp"
 #include "engine/Device.hpp"
 #include "engine/Paths.hpp"
 #include "engine/Prefs.hpp"
@@ -399,6 +401,24 @@ TEST_F(SceneFlow, AFirstStartTakesTheLanguageFileOfTheDevicesLanguage) {
         game.RunFrames(1);
         EXPECT_EQ(SaveLoadManager::instance->settingsSaveData.languageString, stored) << device;
     }
+}
+
+TEST_F(SceneFlow, AStoreThatCannotBeReadStopsStartUpNamingItAndWritesNothing) {
+    mb::test::SharedMemoryStore shared("start-up-store");
+    mb::test::TestGame::Options options;
+    options.prefsPath = shared.uri;
+    mb::test::TestGame game(options);
+    engine::Prefs::SetString("resetVersion", "beta8");
+    engine::Prefs::SetString("gameData", R"({"gold":12})");
+    shared.Lock();
+    game.RunFrames(2);
+    EXPECT_NE(engine::Application::StopMessage().find("cannot read the save store"), std::string::npos)
+        << engine::Application::StopMessage();
+    EXPECT_EQ(Master().currentState, State::EMPTY);  // no menu opens over the unread saves
+    EXPECT_TRUE(Master().sceneLoadQueue.empty());
+    shared.Unlock();
+    EXPECT_EQ(shared.Contents(), (std::map<std::string, std::string>{{"resetVersion", "beta8"},
+                                                                     {"gameData", R"({"gold":12})"}}));
 }
 
 TEST_F(SceneFlow, ABrokenBaseSceneOrLanguageFileStopsStartUpNamingTheFile) {
