@@ -4,6 +4,11 @@
 #include <memory>
 
 #include "cards/DeckCatalogue.hpp"
+#include "combat/BoardEffectQueue.hpp"
+#include "combat/BoardFightView.hpp"
+#include "combat/BoardScene.hpp"
+#include "combat/Encounter.hpp"
+#include "combat/FightBackgrounds.hpp"
 #include "combat/LivePlayerView.hpp"
 #include "combat/PlayerScene.hpp"
 #include "core/BaseScene.hpp"
@@ -12,6 +17,8 @@
 #include "engine/Resources.hpp"
 #include "engine/Scene.hpp"
 #include "relics/LiveRelicCatalogue.hpp"
+#include "run/FightEncounter.hpp"
+#include "run/LineupScenes.hpp"
 #include "statuses/LiveStatusCatalogue.hpp"
 
 namespace mb {
@@ -25,6 +32,9 @@ void InstallSubsystems() {
     RelicCatalogue::Install(std::make_shared<LiveRelicCatalogue>());
     PlayerView::Install(std::make_shared<LivePlayerView>());
     StatusCatalogue::Install(std::make_shared<LiveStatusCatalogue>());
+    FightView::Install(std::make_shared<BoardFightView>());
+    EffectQueue::Install(std::make_shared<BoardEffectQueue>());
+    Encounter::Install(std::make_shared<FightEncounter>());
 }
 
 // English is every other language's fallback: without it no screen can show a word, so a broken
@@ -39,10 +49,13 @@ void CheckEnglish() {
 bool BootGame(std::string& error) {
     RegisterStandInScreens();
     RegisterPlayerScene();
+    RegisterBoardScene();
+    RegisterFightBackgrounds();
     RegisterBaseScene();
     InstallSubsystems();
     try {
         CheckEnglish();
+        RegisterLineupScenes();
         engine::SceneManager::LoadBaseScene(kBaseSceneName);
     } catch (const std::exception& e) {
         error = e.what();

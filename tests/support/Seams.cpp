@@ -2,6 +2,7 @@
 
 #include "combat/DeckView.hpp"
 #include "combat/EffectQueue.hpp"
+#include "combat/Encounter.hpp"
 #include "core/Achievements.hpp"
 #include "core/CardCatalogue.hpp"
 #include "core/DailyChallenges.hpp"
@@ -22,6 +23,7 @@ void ResetSeams() {
     DailyChallenges::Install(nullptr);
     DeckView::Install(nullptr);
     EffectQueue::Install(nullptr);
+    Encounter::Install(nullptr);
     FightView::Install(nullptr);
     GameOverScreen::Install(nullptr);
     PlayerView::Install(nullptr);

@@ -1,0 +1,115 @@
+#include "combat/BoardFightView.hpp"
+
+#include "combat/BoardManager.hpp"
+#include "combat/Encounter.hpp"
+#include "combat/GameManager.hpp"
+#include "enemies/Enemy.hpp"
+
+namespace mb {
+namespace {
+BoardManager* Board() {
+    return BoardManager::instance.get();
+}
+
+GameManager* Game() {
+    return GameManager::instance.get();
+}
+
+GameState State() {
+    return Game() ? Game()->currentState : GameState::WAITING;
+}
+}  // namespace
+
+bool BoardFightView::Exists() const {
+    return Board() != nullptr;
+}
+
+bool BoardFightView::IsRunning() const {
+    return Game() != nullptr && State() != GameState::ENDOFCOMBAT;
+}
+
+bool BoardFightView::IsPlayerTurn() const {
+    return State() == GameState::PLAYERTURN;
+}
+
+bool BoardFightView::IsEnemyTurn() const {
+    return State() == GameState::ENEMYTURN;
+}
+
+std::vector<engine::Ref<Character>> BoardFightView::Enemies() const {
+    std::vector<engine::Ref<Character>> list;
+    if (const BoardManager* board = Board())
+        for (const engine::Ref<Enemy>& enemy : board->enemyList)
+            list.emplace_back(enemy.get());
+    return list;
+}
+
+bool BoardFightView::IsBalanced() const {
+    return Board() && Board()->isBalanced;
+}
+
+int BoardFightView::HandSize() const {
+    return Board() ? Board()->GetCurrentHandSize() : 0;
+}
+
+int BoardFightView::LivingArmorUsage() const {
+    return Board() ? Board()->livingArmorUsage : 0;
+}
+
+int BoardFightView::DepleteCount() const {
+    return Board() ? Board()->depleteCount : 0;
+}
+
+int BoardFightView::EnemyCount() const {
+    return Board() ? static_cast<int>(Board()->enemyList.size()) : 0;
+}
+
+int BoardFightView::TotalUniqueDebuffs() const {
+    return Board() ? Board()->GetTotalUniqueDebuffs() : 0;
+}
+
+int BoardFightView::NumberOfMulticasts() const {
+    return Board() ? Board()->numberOfMulticasts : 0;
+}
+
+int BoardFightView::TurnCount() const {
+    return Game() ? Game()->turnCount : 0;
+}
+
+std::optional<int> BoardFightView::EncounterAct() const {
+    return Encounter::Current().CurrentAct();
+}
+
+void BoardFightView::AddTotalArmorUsed(int amount) {
+    if (BoardManager* board = Board()) board->totalAmorUsed += amount;
+}
+
+void BoardFightView::HoverCharacter(Character& character) {
+    BoardManager* board = Board();
+    if (board == nullptr) return;
+    if (board->hoveredCharacter && board->hoveredCharacter.get() != &character) board->ResetTarget();
+    board->hoveredCharacter = &character;
+}
+
+void BoardFightView::SetHandVisible(bool visible) {
+    if (BoardManager* board = Board()) board->SetHandVisible(visible);
+}
+
+void BoardFightView::UpdateEnergyEffect(int energy) {
+    if (BoardManager* board = Board()) board->UpdateEnergyEffect(energy);
+}
+
+void BoardFightView::InitializeBoard() {
+    if (BoardManager* board = Board()) board->Initialize();
+}
+
+void BoardFightView::InitializeGame() {
+    if (GameManager* game = Game()) game->Initialize();
+}
+
+void BoardFightView::ClearInstances() {
+    BoardManager::instance = nullptr;
+    GameManager::instance = nullptr;
+}
+
+}  // namespace mb

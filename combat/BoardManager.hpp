@@ -1,0 +1,195 @@
+#pragma once
+// BoardManager: the fight board, the single object of "BoardScene" (one per fight). It holds the
+// hand of card objects, the fight's enemies, the effect queue with its pump and the resolution of
+// each record, the draw and discard routines of every turn, the creation of card objects, the fan
+// layout of the hand, targeting by pointer, the per-fight counters and flags, the random-debuff
+// pool and the energy display. Reached through `instance`.
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cards/BuffDebuffType.hpp"
+#include "cards/Card.hpp"
+#include "cards/CardEffect.hpp"
+#include "combat/EffectResolver.hpp"
+#include "combat/GameState.hpp"
+#include "core/RandomManager.hpp"
+#include "engine/Component.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Object.hpp"
+#include "engine/Routine.hpp"
+
+namespace engine {
+class Animator;
+class CanvasGroup;
+class Text;
+}  // namespace engine
+
+namespace mb {
+
+class CardObject;
+class Character;
+class Enemy;
+
+class BoardManager : public engine::Component {
+    ENGINE_COMPONENT(BoardManager)
+public:
+    enum class BoardState { WAITING = 0, DEALINGCARDS = 1, DISCARDINGCARDS = 2 };
+
+    static inline engine::Ref<BoardManager> instance;
+    static constexpr int HAND_LIMIT = 12;
+    // The hand line, as a fraction of the screen height from the bottom (285 / 1080).
+    static constexpr float HAND_LINE = 0.2638889f;
+    static constexpr float DRAW_INTERVAL = 0.2f;
+
+    std::vector<engine::Ref<engine::GameObject>> cardPlaceholderPivotList;
+    std::vector<engine::Ref<engine::GameObject>> cardPlaceholderPool;
+    engine::Ref<CardObject> selectedCard;
+    engine::Ref<Character> hoveredCharacter;
+    engine::Ref<Character> previousHoveredCharacter;
+    std::vector<engine::Ref<Enemy>> enemyList;
+    engine::Ref<engine::CanvasGroup> cardTargetDescriptionObject;
+    engine::Ref<engine::Text> cardTargetDescriptionText;
+    std::list<EffectResolver> effectQueue;
+    bool isInitialized = false;
+    engine::Ref<engine::Text> energyText;
+    bool mirrorUsed = false;
+    bool isEndgameButtonGlowing = false;
+    engine::Ref<engine::Animator> endGameButtonAnimator;
+    engine::Ref<engine::GameObject> endGameButtonGlow;
+    int numberOfMulticasts = 0;
+    int numberOfAttackCardsUsed = 0;
+    int totalNumberOfAttackCardsUsed = 0;
+    int totalNumberOfDebuffsInflicted = 0;
+    int cardsPlayed = 0;
+    int numberOfTimesLostHp = 0;
+    bool doubleUpUsed = false;
+    int focusAmount = 0;
+    bool isBalanced = false;
+    bool godsWill = false;
+    int livingArmorUsage = 0;
+    int totalAmorUsed = 0;
+    int aurasGained = 0;
+    int depleteCount = 0;
+    std::vector<std::string> depletedCards;
+    std::vector<BuffDebuffType> debuffTypeList;
+    BoardState currentState = BoardState::WAITING;
+    // The hand's part of the screen; hidden by its group's alpha, so its cards keep running.
+    engine::Ref<engine::CanvasGroup> handContainer;
+    engine::Ref<engine::GameObject> handTransform;
+    engine::Ref<engine::GameObject> placeholderTransform;
+    engine::Ref<engine::GameObject> libraryTransform;
+    engine::Ref<engine::GameObject> discardTransform;
+    engine::Ref<engine::GameObject> cardPlaceholderPivotPrefab;
+    engine::Ref<engine::GameObject> cardPrefab;
+    std::shared_ptr<Card> lastCardPlayed;
+    std::vector<engine::Ref<CardObject>> hand;
+    engine::Ref<engine::Text> drawPileText;
+    engine::Ref<engine::Text> discardPileText;
+
+    void Awake() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+    const engine::MethodTable& Methods() const override;
+
+    void Initialize();
+
+    // The queue's insertion rules.
+    void ResolveEffects(std::vector<std::shared_ptr<CardEffect>> effects, Character* targetCharacter,
+                        CardObject* cardObject, bool addFirst, engine::Component* callbackObject,
+                        const std::string& callbackMethodName, bool removeBuffDebuff, bool newGroup);
+    void ResolveGameState(GameState gameState);
+    void ResolveEnemyAttack(Enemy* enemy);
+    void ResolveWait(float waitTime);
+    void ResolveCustomEffect(const std::string& customEffectString, engine::Component* callbackObject,
+                             const std::string& callbackMethodName, bool removeBuffDebuff);
+    void ResolveCustomCardEffect(CardObject* cardObject, const std::string& customEffectString);
+    // The routine that resolves one record; only the pump starts it.
+    engine::Routine ProcessEffect(EffectResolver effectResolver);
+
+    void ChangeState(BoardState newState);
+
+    // Card objects into the hand.
+    void DrawNewCard(int customEnergyCost, bool customDeplete, bool customFading);
+    void DrawNewCard(const std::shared_ptr<Card>& card);
+    CardObject* DrawCardFromMainDeck(const std::shared_ptr<Card>& card, int customEnergyCost,
+                                     bool customDeplete, bool customFading);
+    void DrawMulticast(const std::string& cardName, int multicastAmount);
+    CardObject* CreateNewCard(const std::shared_ptr<Card>& card);
+    void CreateNewCardAndShuffleToDiscard(const std::shared_ptr<Card>& card, int count, int index);
+    void CreateNewCardAndShuffleToLibrary(const std::shared_ptr<Card>& card, int count, int index);
+    // A copy of `played` for a duplicate cast: its own card, working copy and effect records, the
+    // values frozen as they read now, cost 0, no multicast. Not in the hand list.
+    CardObject* CreateDuplicate(const CardObject& played);
+
+    // Hand operations.
+    std::vector<CardObject*> GetCardsHeld() const;
+    int GetCardIndex(const CardObject* card) const;
+    engine::GameObject* GetCardPlaceholderTransform(const CardObject* card) const;
+    int GetCurrentHandSize() const { return static_cast<int>(hand.size()); }
+    bool IsInHand(const CardObject* card) const;
+    void RemoveCardFromHand(const CardObject* card);
+    void UpdateSelectedCard(CardObject* card);
+    void UpdateHandParameters();
+    void SetEnergyCosts0RandomCardAtHand();
+    void DepleteRandomCardFromHand(const CardObject* except);
+    void DepleteAllCardsInHand(const CardObject* except);
+    int DepleteAllNonAbilityCardsInHand(const CardObject* except);
+
+    BuffDebuffType GetRandomDebuff() const;
+    int GetTotalUniqueDebuffs() const;
+    void UpdateTarget(bool showOutline);
+    void ResetTarget();
+    void UpdateEnergyText();
+    void UpdateEnergyEffect(int currentEnergy);
+    void PlaySound(int option);
+    void SetHandVisible(bool visible);
+    void HideCardDescription();
+    void ShowCardDescription(const std::string& text);
+
+    // Event handlers (registered by Initialize).
+    void OnCardUse();
+    void OnAttackCardUsed();
+    void OnMulticast();
+    void OnDebuffInflicted();
+    void IncreaseLostHPCounter();
+    void OnStartOfPlayerTurn();
+    void OnEndOfPlayerTurn();
+    void OnStartOfCombat();
+    void OnAuraGained();
+
+    // The fight's pacing waits, read when each wait starts.
+    static bool FastMode();
+    // A draw from a named stream (the shared generator when the streams are absent).
+    static int Range(int min, int max, RandomManager::RandomType type);
+
+private:
+    engine::Routine DrawRoutine();
+    engine::Routine DiscardRoutine();
+    void LayOutHand();
+    void PumpQueue();
+    bool TargetingHeld() const;
+    void UpdateEndTurnGlow();
+    engine::GameObject* NewPivot();
+    CardObject* NewCardObject(const std::shared_ptr<Card>& card, int customEnergyCost, bool customDeplete,
+                              bool customFading, int multicastAmount, bool isMulticast);
+    CardObject* IntoHand(const std::shared_ptr<Card>& card, int customEnergyCost, bool customDeplete,
+                         bool customFading, int multicastAmount, bool isMulticast);
+    void ShuffleNewCard(const std::shared_ptr<Card>& card, int count, int index, const char* routine);
+    void InsertInGroup(EffectResolver record);
+
+    // Parts of the resolution routine.
+    void ApplyEffect(const CardEffect& effect, int index, Character* target, CardObject* cardObject,
+                     bool cardPlay);
+    void AfterCardPlay(CardObject& card, engine::Ref<Character> currentTarget, bool castTwice);
+    void QueueDuplicate(CardObject& played, engine::Ref<Character>& currentTarget, bool voodoo);
+    void RefusePlay(CardObject* cardObject);
+
+    std::string shownEnergy_;
+    std::string shownDrawPile_;
+    std::string shownDiscardPile_;
+};
+
+}  // namespace mb

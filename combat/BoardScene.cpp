@@ -1,0 +1,149 @@
+#include "combat/BoardScene.hpp"
+
+#include "combat/BoardManager.hpp"
+#include "combat/CardObject.hpp"
+#include "combat/GameManager.hpp"
+#include "combat/Shapes.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+
+namespace mb {
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using namespace shapes;
+
+constexpr Color kEnergy = Color::Hex(0xf0c24b);
+constexpr Color kEndTurn = Color::Hex(0x3b5f3a);
+constexpr Color kGlow = Color::Hex(0xf2d16b);
+constexpr Vec2 kCardSize{240, 336};
+// The fan's centre lies far below the screen, so that the hand is a shallow arc along the bottom.
+constexpr float kFanRadius = 3200;
+constexpr float kHandCentreY = 175;
+
+// A card object: frame in the type colour, cost orb, title, art window and description.
+GameObject* CardTemplate() {
+    GameObject* card = GameObject::CreateTemplate("Card");
+    Box(card, {0.5f, 0.5f}, {0, 0}, kCardSize);
+    auto* object = card->AddComponent<CardObject>();
+    auto* group = card->AddComponent<engine::CanvasGroup>();
+    object->canvasGroup = engine::Ref<engine::CanvasGroup>(group);
+    engine::Image* frame = Shape("Frame", card, {0.5f, 0.5f}, {0, 0}, kCardSize, Color::Hex(0x8e3b33));
+    frame->cornerRadius = 18;
+    frame->outlineWidth = 3;
+    frame->outlineColor = kBorder;
+    frame->raycastTarget = true;
+    object->frameImage = engine::Ref<engine::Image>(frame);
+    engine::Image* art = Shape("Art", card, {0.5f, 1}, {0, -92}, {208, 120}, kDeep);
+    object->emblemImage = engine::Ref<engine::Image>(
+        Shape("Emblem", &art->gameObject(), {0.5f, 0.5f}, {0, 0}, {64, 64}, kText));
+    Shape("TitleBand", card, {0.5f, 0.5f}, {0, 0}, {224, 40}, kPanel, engine::Image::Shape::RECT);
+    object->nameText =
+        engine::Ref<engine::Text>(Label("Title", card, {0.5f, 0.5f}, {0, 0}, {220, 40}, "", 24, true));
+    object->descriptionText = engine::Ref<engine::Text>(Label(
+        "Description", card, {0.5f, 0}, {0, 74}, {212, 128}, "", 22, false, engine::Alignment::UPPER_CENTER));
+    engine::Image* orb =
+        Shape("CostOrb", card, {0, 1}, {26, -26}, {56, 56}, kEnergy, engine::Image::Shape::CIRCLE);
+    orb->outlineWidth = 3;
+    orb->outlineColor = kDeep;
+    engine::Text* cost = Label("Cost", &orb->gameObject(), {0.5f, 0.5f}, {0, 0}, {56, 56}, "0", 32, true);
+    cost->color = kDeep;
+    object->energyText = engine::Ref<engine::Text>(cost);
+    return card;
+}
+
+GameObject* PivotTemplate() {
+    GameObject* pivot = GameObject::CreateTemplate("CardPivot");
+    GameObject* arm = GameObject::Create("Arm", pivot);
+    GameObject* slot = GameObject::Create("Slot", arm);
+    slot->transform.localPosition = {0, kFanRadius, 0};
+    return pivot;
+}
+
+// A pile in a bottom corner: its count over a small stack of card backs.
+engine::Text* Pile(const std::string& name, GameObject* root, Vec2 anchor, Vec2 position,
+                   GameObject*& anchorOut) {
+    engine::Image* back = Panel(name, root, anchor, position, {110, 150});
+    back->color = Color::Hex(0x3a3547);
+    Shape("Inner", &back->gameObject(), {0.5f, 0.5f}, {0, 0}, {80, 120}, Color::Hex(0x4b4559));
+    engine::Image* badge =
+        Shape("Count", &back->gameObject(), {0.5f, 0}, {0, 0}, {64, 64}, kDeep, engine::Image::Shape::CIRCLE);
+    badge->outlineWidth = 3;
+    badge->outlineColor = kBorder;
+    anchorOut = &back->gameObject();
+    return Label("CountText", &badge->gameObject(), {0.5f, 0.5f}, {0, 0}, {64, 64}, "0", 30, true);
+}
+
+void BuildBoard() {
+    GameObject* root = GameObject::Create("BoardCanvas");
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = 20;
+    canvas->matchWidthOrHeight = 0.5f;
+
+    // Each on its own object: the bus keeps one handler per key and object.
+    auto* board = GameObject::Create("BoardManager", root)->AddComponent<BoardManager>();
+    auto* game = GameObject::Create("GameManager", root)->AddComponent<GameManager>();
+
+    // Bottom left: the energy orb and the draw pile above it.
+    engine::Image* orb =
+        Shape("EnergyOrb", root, {0, 0}, {140, 130}, {150, 150}, kEnergy, engine::Image::Shape::CIRCLE);
+    orb->outlineWidth = 6;
+    orb->outlineColor = kDeep;
+    engine::Text* energy =
+        Label("EnergyText", &orb->gameObject(), {0.5f, 0.5f}, {0, 0}, {150, 150}, "0/0", 48, true);
+    energy->color = kDeep;
+    board->energyText = engine::Ref<engine::Text>(energy);
+    GameObject* library = nullptr;
+    board->drawPileText = engine::Ref<engine::Text>(Pile("DrawPile", root, {0, 0}, {110, 330}, library));
+    board->libraryTransform = engine::Ref<GameObject>(library);
+
+    // Bottom right: the end-turn button with its glow, the discard pile above it.
+    engine::Image* glow = Shape("EndTurnGlow", root, {1, 0}, {-200, 120}, {316, 146}, kGlow);
+    glow->cornerRadius = 30;
+    glow->color.a = 0.55f;
+    board->endGameButtonGlow = engine::Ref<GameObject>(&glow->gameObject());
+    engine::Image* face = Shape("EndTurnButton", root, {1, 0}, {-200, 120}, {280, 110}, kEndTurn);
+    face->raycastTarget = true;
+    face->outlineWidth = 3;
+    face->outlineColor = kBorder;
+    face->cornerRadius = 24;
+    Label("Label", &face->gameObject(), {0.5f, 0.5f}, {0, 0}, {280, 110}, "End Turn", 40, true);
+    face->gameObject().AddComponent<engine::Button>()->onClick.AddListener([] {
+        if (GameManager* g = GameManager::instance.get()) g->OnEndTurnButtonPressed();
+    });
+    game->endTurnButton = engine::Ref<GameObject>(&face->gameObject());
+    face->gameObject().SetActive(false);
+    GameObject* discard = nullptr;
+    board->discardPileText =
+        engine::Ref<engine::Text>(Pile("DiscardPile", root, {1, 0}, {-110, 330}, discard));
+    board->discardTransform = engine::Ref<GameObject>(discard);
+
+    // The hand: fan pivots and cards share one parent, so their positions compare directly.
+    GameObject* handArea = Node("HandArea", root, {0.5f, 0}, {0, kHandCentreY - kFanRadius}, {10, 10});
+    board->handContainer = engine::Ref<engine::CanvasGroup>(handArea->AddComponent<engine::CanvasGroup>());
+    board->placeholderTransform = engine::Ref<GameObject>(GameObject::Create("Pivots", handArea));
+    board->handTransform = engine::Ref<GameObject>(GameObject::Create("Hand", handArea));
+    board->cardPlaceholderPivotPrefab = engine::Ref<GameObject>(PivotTemplate());
+    board->cardPrefab = engine::Ref<GameObject>(CardTemplate());
+
+    // What a held card will do, above the hand.
+    engine::Image* description = Panel("CardTargetDescription", root, {0.5f, 0}, {0, 560}, {720, 96});
+    auto* group = description->gameObject().AddComponent<engine::CanvasGroup>();
+    group->alpha = 0;
+    group->blocksRaycasts = false;
+    board->cardTargetDescriptionObject = engine::Ref<engine::CanvasGroup>(group);
+    board->cardTargetDescriptionText = engine::Ref<engine::Text>(
+        Label("Text", &description->gameObject(), {0.5f, 0.5f}, {0, 0}, {680, 80}, "", 28, false));
+    description->gameObject().SetActive(false);
+}
+}  // namespace
+
+void RegisterBoardScene() {
+    engine::SceneManager::Register(std::string(kBoardSceneName), [](engine::Scene&) { BuildBoard(); });
+}
+
+}  // namespace mb

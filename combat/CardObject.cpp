@@ -1,0 +1,455 @@
+#include "combat/CardObject.hpp"
+
+#include <algorithm>
+
+#include "cards/Deck.hpp"
+#include "combat/BoardManager.hpp"
+#include "combat/GameManager.hpp"
+#include "combat/GlobalLock.hpp"
+#include "combat/PlayerManager.hpp"
+#include "core/MasterManager.hpp"
+#include "core/ObserverManager.hpp"
+#include "core/RandomManager.hpp"
+#include "enemies/Enemy.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Random.hpp"
+#include "engine/Time.hpp"
+#include "engine/services/Services.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "relics/Curse.hpp"
+#include "statuses/CharacterBuffDebuff.hpp"
+
+namespace mb {
+namespace {
+using Event = ObserverManager::EventType;
+
+PlayerManager* Player() {
+    return PlayerManager::instance.get();
+}
+
+BoardManager* Board() {
+    return BoardManager::instance.get();
+}
+
+bool IsPlayerTurn() {
+    const GameManager* game = GameManager::instance.get();
+    return game != nullptr && game->currentState == GameState::PLAYERTURN;
+}
+
+void Post(Event event, const engine::Value& data = {}) {
+    ObserverManager::GetInstance().PostMessage(ObserverManager::Key(event), data);
+}
+
+// "Approach at rate k": the fraction min(1, dt * k) of the remaining way.
+float Step(float dt, float rate) {
+    return std::min(1.0f, dt * rate);
+}
+
+// The frame colour of each card type.
+constexpr engine::Color kTypeColors[] = {engine::Color::Hex(0x8e3b33), engine::Color::Hex(0x2f6f7a),
+                                         engine::Color::Hex(0x9a7a2c), engine::Color::Hex(0x5a5148)};
+
+constexpr engine::Color kClassColors[] = {engine::Color::Hex(0xc0453a), engine::Color::Hex(0x7d4fc2),
+                                          engine::Color::Hex(0xd9a441)};
+
+engine::Vec3 LocalPoint(const engine::Value& target) {
+    // Routines started by name carry their target as "x,y,z" text.
+    engine::Vec3 p;
+    if (target.IsString()) std::sscanf(target.AsString().c_str(), "%f,%f,%f", &p.x, &p.y, &p.z);
+    return p;
+}
+}  // namespace
+
+const engine::MethodTable& CardObject::Methods() const {
+    static const engine::MethodTable table = engine::MethodTable(Component::Methods())
+                                                 .Add("ShuffleToDiscard", &CardObject::ShuffleToDiscard)
+                                                 .Add("ShuffleToLibrary", &CardObject::ShuffleToLibrary)
+                                                 .Add("Discard", &CardObject::Discard)
+                                                 .Add("Deplete", &CardObject::Deplete)
+                                                 .Add("DiscardPassive", &CardObject::DiscardPassive);
+    return table;
+}
+
+void CardObject::Initialize(const std::shared_ptr<Card>& source, int customEnergyCost, bool customDeplete,
+                            bool customFading, int multicastAmount, bool isMulticast) {
+    isPlayed = false;
+    isBeingDepleted = false;
+    isBeingDestroyed = false;
+    card = source->ShallowClone();
+    ShowType();
+    Initialize(customEnergyCost, customDeplete, customFading, multicastAmount, isMulticast);
+}
+
+void CardObject::Initialize(int customEnergyCost, bool customDeplete, bool customFading, int multicastAmount,
+                            bool isMulticast) {
+    // The tilt is a look only, so it comes from the platform generator, not a fight stream.
+    initialRotation = {0, 0, static_cast<float>(engine::Random::Range(-90, 90))};
+    copyOfCard = card->ShallowClone();
+    const PlayerManager* player = Player();
+    if (customDeplete ||
+        (player && player->GetBuffDebuffFromType(BuffDebuffType::CHAOS) && card->type != Card::Type::PASSIVE))
+        copyOfCard->deplete = true;
+    if (customFading) copyOfCard->fading = true;
+    card->isMulticast = copyOfCard->isMulticast = isMulticast;
+    if (isMulticast) card->multicast = copyOfCard->multicast = multicastAmount;
+    BuildDescription(false);
+    if (customEnergyCost != -1) copyOfCard->energyCost = customEnergyCost;
+    isAOE = false;
+    copyOfCard->effects.clear();
+    for (const std::shared_ptr<CardEffect>& effect : card->effects) {
+        auto own = effect->Clone();
+        own->value = std::to_string(effect->GetValue());
+        isAOE = isAOE || own->targetType == CardEffect::TargetType::AOE;
+        copyOfCard->effects.push_back(std::move(own));
+    }
+    UpdateCardEffectParameter();
+    UpdateCardDescription();
+}
+
+void CardObject::InitializeDuplicate(const CardObject& played) {
+    isDuplicate = true;
+    card = played.card->ShallowClone();
+    card->effects.clear();
+    copyOfCard = played.copyOfCard->ShallowClone();
+    copyOfCard->effects.clear();
+    for (size_t i = 0; i < played.copyOfCard->effects.size(); ++i) {
+        auto own = played.copyOfCard->effects[i]->Clone();
+        own->value = std::to_string(own->GetValue());
+        card->effects.push_back(own);
+        copyOfCard->effects.push_back(own->Clone());
+    }
+    copyOfCard->energyCost = 0;
+    copyOfCard->multicast = 0;
+    copyOfCard->isMulticast = false;
+    isAOE = played.isAOE;
+    initialRotation = played.initialRotation;
+    ShowType();
+    UpdateCardDescription();
+}
+
+void CardObject::ShowType() {
+    if (frameImage) frameImage->color = kTypeColors[static_cast<int>(card->type)];
+    if (!emblemImage) return;
+    emblemImage->color = kClassColors[static_cast<int>(card->cardClass)];
+    // A blade for attacks, a shield for abilities, a sun for passives, a crack for handicaps.
+    const bool attack = card->type == Card::Type::ATTACK;
+    emblemImage->shape = card->type == Card::Type::PASSIVE   ? engine::Image::Shape::CIRCLE
+                         : card->type == Card::Type::ABILITY ? engine::Image::Shape::ROUNDED
+                                                             : engine::Image::Shape::RECT;
+    engine::Transform& t = emblemImage->gameObject().transform;
+    t.localRotation =
+        engine::Quaternion::Euler(0, 0, attack || card->type == Card::Type::HANDICAP ? 45.0f : 0.0f);
+    t.localScale = attack ? engine::Vec3{0.35f, 1.3f, 1} : engine::Vec3::One();
+}
+
+void CardObject::BuildDescription(bool depleteFirst) {
+    std::string text = card->description;
+    const bool depleteLine = copyOfCard->deplete && copyOfCard->name != "Havoc";
+    if (depleteFirst && depleteLine) text += "\n[Deplete].";
+    if (copyOfCard->fading) text += "\n[Fading].";
+    if (!depleteFirst && depleteLine) text += "\n[Deplete].";
+    if (copyOfCard->multicast > 0) text += "\n[Multicast] " + std::to_string(copyOfCard->multicast);
+    copyOfCard->description = text;
+}
+
+void CardObject::ChangeState(State newState) {
+    BoardManager* board = Board();
+    if (currentState == State::SELECTED && board && board->selectedCard.get() == this)
+        board->selectedCard = nullptr;
+    if (canvasGroup) {
+        canvasGroup->interactable = newState == State::INHAND;
+        canvasGroup->blocksRaycasts = newState == State::INHAND;
+    }
+    switch (newState) {
+        case State::INDECK:
+            transform().SetRotation(engine::Quaternion::Euler(initialRotation));
+            if (board && board->libraryTransform)
+                transform().SetPosition(board->libraryTransform->transform.position());
+            break;
+        case State::INHAND:
+            isPlayed = false;
+            SetAlpha(1);
+            if (board) board->HideCardDescription();
+            if (currentState == State::SELECTED) animationSpeed = 10;
+            if (currentState == State::INDECK) animationSpeed = 5;
+            break;
+        case State::SELECTED:
+            if (isAOE && board)
+                for (const engine::Ref<Enemy>& enemy : board->enemyList)
+                    if (enemy) enemy->isGlowing = true;
+            transform().localScale = {2, 2, 1};
+            transform().localRotation = engine::Quaternion::Identity();
+            transform().localPosition = {transform().localPosition.x, 305, 0};
+            targetSelectedPos.y = 685;
+            targetSelectedPos.z = 0;
+            if (board) board->UpdateSelectedCard(this);
+            gameObject().SetAsLastSibling();
+            break;
+        case State::INDISCARDPILE:
+            if (board) board->HideCardDescription();
+            Post(Event::ONCARDDISCARD);
+            Deck::DiscardCard(card);
+            animationSpeed = 5;
+            break;
+        default:
+            break;
+    }
+    currentState = newState;
+}
+
+void CardObject::SendToHand() {
+    BoardManager* board = Board();
+    if (board && board->GetCurrentHandSize() > BoardManager::HAND_LIMIT) {
+        Discard();
+        return;
+    }
+    PlayerManager* player = Player();
+    if (player && card->name == "Dead Weight") player->ApplyBuffDebuff(BuffDebuffType::DEADWEIGHT, 1);
+    if (player && card->name == "Pebbles") player->ApplyBuffDebuff(BuffDebuffType::PEBBLES, 1);
+    if (Curse* phantom = player ? player->GetCurseFromType(CurseType::PHANTOM) : nullptr) {
+        const int r = BoardManager::Range(0, 10, RandomManager::RandomType::Combat);
+        if (r < phantom->X) {
+            phantom->Proc();
+            if (!copyOfCard->fading) {
+                card->fading = copyOfCard->fading = true;
+                BuildDescription(true);
+                UpdateCardDescription();
+            }
+        }
+    }
+    ChangeState(State::INHAND);
+}
+
+void CardObject::PlayCard(Character* targetCharacter) {
+    std::string line = card->name + ": ";
+    if (targetCharacter) line += targetCharacter->creatureName + "_" + std::to_string(targetCharacter->id);
+    engine::Services::Crashes().AddEvent(line);
+    isPlayed = true;
+    ChangeState(State::INQUEUEPLAYED);
+    if (BoardManager* board = Board())
+        board->ResolveEffects({}, targetCharacter, this, false, nullptr, "", false, true);
+}
+
+void CardObject::Discard() {
+    BoardManager* board = Board();
+    if (isBeingDestroyed || board == nullptr) return;
+    board->HideCardDescription();
+    board->RemoveCardFromHand(this);
+    if (card->isMulticast) {
+        ChangeState(State::WAITING);
+        StartRoutine(PassiveFadeOut(), "PassiveFadeOut");
+    } else {
+        ChangeState(State::INDISCARDPILE);
+    }
+    isBeingDestroyed = true;
+    MultiCastLogic();
+}
+
+void CardObject::Deplete() {
+    if (isBeingDestroyed) return;
+    ChangeState(State::WAITING);
+    BoardManager* board = Board();
+    if (board) {
+        if (Deck::cardsDictionary.contains(card->name)) board->depletedCards.push_back(card->name);
+        board->depleteCount += 1;
+    }
+    Post(Event::ONCARDDEPLETED);
+    if (board) board->RemoveCardFromHand(this);
+    isBeingDestroyed = true;
+    StartRoutine(DepleteFadeOut(), "DepleteFadeOut");
+    MultiCastLogic();
+}
+
+void CardObject::DiscardPassive() {
+    if (isBeingDestroyed) return;
+    if (BoardManager* board = Board()) board->RemoveCardFromHand(this);
+    StartRoutine(PassiveFadeOut(), "PassiveFadeOut");
+    isBeingDestroyed = true;
+}
+
+void CardObject::Drop() {
+    if (isBeingDestroyed) return;
+    isBeingDestroyed = true;
+    if (BoardManager* board = Board()) board->RemoveCardFromHand(this);
+    ChangeState(State::WAITING);
+    StartRoutine(DepleteFadeOut(), "DepleteFadeOut");
+}
+
+void CardObject::MultiCastLogic() {
+    if (!isPlayed || card->type == Card::Type::HANDICAP || card->type == Card::Type::PASSIVE) return;
+    PlayerManager* player = Player();
+    if (player && card->name != "Accelerate")
+        if (CharacterBuffDebuff* accelerate = player->GetBuffDebuffFromType(BuffDebuffType::ACCELERATE)) {
+            player->RemoveBuffDebuff(accelerate);
+            card->multicast += 2;
+        }
+    if (card->multicast > 0 && IsPlayerTurn())
+        if (BoardManager* board = Board()) board->DrawMulticast(card->name, card->multicast - 1);
+    if (card->isMulticast) Post(Event::ONMULTICAST);
+}
+
+int CardObject::GetEffectValue(int index, Character*) const {
+    if (index < 0 || index >= static_cast<int>(copyOfCard->effects.size())) return 0;
+    return copyOfCard->effects[static_cast<size_t>(index)]->GetValue();
+}
+
+bool CardObject::CheckCastCost() const {
+    const PlayerManager* player = Player();
+    if (player == nullptr) return false;
+    if (card->isMulticast) {
+        const CharacterBuffDebuff* shards = player->GetBuffDebuffFromType(BuffDebuffType::SOULSHARD);
+        return shards != nullptr && shards->X > 0;
+    }
+    return copyOfCard->energyCost <= player->GetCurrentEnergy();
+}
+
+void CardObject::UpdateCardEffectParameter() {
+    UpdateCardDescription();
+}
+
+void CardObject::UpdateCardDescription() {
+    const std::string cost = std::to_string(copyOfCard->energyCost);
+    if (energyText && energyText->text != cost) energyText->text = cost;
+    if (nameText && nameText->text != copyOfCard->title) nameText->text = copyOfCard->title;
+    if (!descriptionText) return;
+    // Each value placeholder shows the working copy's value.
+    std::string text = copyOfCard->description;
+    for (size_t i = 0; i < copyOfCard->effects.size(); ++i) {
+        const std::string token = "{" + std::to_string(i) + "}";
+        for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at))
+            text.replace(at, token.size(), std::to_string(GetEffectValue(static_cast<int>(i), nullptr)));
+    }
+    if (descriptionText->text != text) descriptionText->text = text;
+}
+
+void CardObject::Update() {
+    if (MasterManager::instance && MasterManager::instance->isUnloading) return;
+    BoardManager* board = Board();
+    if (board && board->hoveredCharacter.get() != hoveredCharacter.get()) {
+        hoveredCharacter = board->hoveredCharacter;
+        UpdateCardEffectParameter();
+    }
+    StepMotion(engine::Time::deltaTime);
+}
+
+void CardObject::StepMotion(float dt) {
+    engine::Transform& t = transform();
+    switch (currentState) {
+        case State::INHAND: {
+            BoardManager* board = Board();
+            if (board == nullptr) return;
+            if (const int index = board->GetCardIndex(this);
+                index >= 0 && gameObject().GetSiblingIndex() != index)
+                gameObject().SetSiblingIndex(index);
+            if (engine::GameObject* slot = board->GetCardPlaceholderTransform(this)) {
+                const float k = Step(dt, static_cast<float>(animationSpeed));
+                t.SetPosition(engine::mathf::Lerp(t.position(), slot->transform.position(), k));
+                t.SetRotation(engine::Quaternion::Lerp(t.rotation(), slot->transform.rotation(), k));
+            }
+            t.localScale = engine::mathf::Lerp(t.localScale, engine::Vec3::One(),
+                                               Step(dt, static_cast<float>(animationSpeed)));
+            break;
+        }
+        case State::INDISCARDPILE:
+            ApproachPileAndShrink(dt, true);
+            break;
+        case State::INQUEUEPLAYED:
+            if (copyOfCard->deplete)
+                SetAlpha(Alpha() - 2 * dt);
+            else
+                ApproachPileAndShrink(dt, false);
+            break;
+        default:
+            break;
+    }
+}
+
+void CardObject::ApproachPileAndShrink(float dt, bool destroyOnArrival) {
+    engine::Transform& t = transform();
+    const float k = Step(dt, static_cast<float>(animationSpeed));
+    if (BoardManager* board = Board(); board && board->discardTransform)
+        t.SetPosition(engine::mathf::Lerp(t.position(), board->discardTransform->transform.position(), k));
+    t.localRotation =
+        engine::Quaternion::Lerp(t.localRotation, engine::Quaternion::Euler(initialRotation), k);
+    t.localScale = engine::mathf::Lerp(t.localScale, engine::Vec3{}, k);
+    if (destroyOnArrival && t.localScale.x < 0.05f) engine::Destroy(&gameObject());
+}
+
+float CardObject::Alpha() const {
+    return canvasGroup ? canvasGroup->alpha : 1.0f;
+}
+
+void CardObject::SetAlpha(float alpha) {
+    if (canvasGroup) canvasGroup->alpha = std::max(0.0f, alpha);
+}
+
+engine::Routine CardObject::DepleteFadeOut() {
+    co_await engine::NextFrame();
+    while (Alpha() > 0 && canvasGroup) {
+        SetAlpha(Alpha() - 2 * engine::Time::deltaTime);
+        if (Alpha() <= 0) break;
+        co_await engine::NextFrame();
+    }
+    if (BoardManager* board = Board()) board->HideCardDescription();
+    engine::Destroy(&gameObject());
+}
+
+engine::Routine CardObject::PassiveFadeOut() {
+    GlobalLock lock;
+    co_await engine::NextFrame();
+    while (Alpha() > 0 && canvasGroup) {
+        SetAlpha(Alpha() - 2 * engine::Time::deltaTime);
+        if (Alpha() <= 0) break;
+        co_await engine::NextFrame();
+    }
+    if (BoardManager* board = Board()) board->HideCardDescription();
+    engine::Destroy(&gameObject());
+}
+
+engine::Routine CardObject::ShuffleToDiscard(engine::Value target) {
+    GlobalLock lock;
+    const engine::Vec3 goal = LocalPoint(target);
+    engine::Transform& t = transform();
+    while (std::abs(t.localPosition.y - goal.y) > 10) {
+        const float dt = engine::Time::deltaTime;
+        t.localScale = engine::mathf::Lerp(t.localScale, {1.35f, 1.35f, 1.35f}, Step(dt, 6));
+        t.localPosition = engine::mathf::Lerp(t.localPosition, goal, Step(dt, 3));
+        co_await engine::NextFrame();
+    }
+    co_await engine::Seconds(0.5f);
+    Discard();
+}
+
+engine::Routine CardObject::ShuffleToLibrary(engine::Value target) {
+    {
+        GlobalLock lock;
+        const engine::Vec3 goal = LocalPoint(target);
+        engine::Transform& t = transform();
+        while (std::abs(t.localPosition.y - goal.y) > 10) {
+            const float dt = engine::Time::deltaTime;
+            t.localScale = engine::mathf::Lerp(t.localScale, {1.35f, 1.35f, 1.35f}, Step(dt, 6));
+            t.localPosition = engine::mathf::Lerp(t.localPosition, goal, Step(dt, 3));
+            co_await engine::NextFrame();
+        }
+        co_await engine::Seconds(0.5f);
+        Deck::library.push_back(card);
+    }
+    for (;;) {
+        BoardManager* board = Board();
+        if (board == nullptr || !board->libraryTransform) break;
+        engine::Transform& t = transform();
+        const engine::Vec3 goal = board->libraryTransform->transform.position();
+        if ((t.position() - goal).Length() <= 10) break;
+        const float k = Step(engine::Time::deltaTime, 5);
+        t.SetPosition(engine::mathf::Lerp(t.position(), goal, k));
+        t.localRotation =
+            engine::Quaternion::Lerp(t.localRotation, engine::Quaternion::Euler(initialRotation), k);
+        t.localScale = engine::mathf::Lerp(t.localScale, engine::Vec3{}, k);
+        co_await engine::NextFrame();
+    }
+    engine::Destroy(&gameObject());
+}
+
+}  // namespace mb

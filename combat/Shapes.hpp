@@ -1,0 +1,36 @@
+#pragma once
+// Small builders for the screens drawn by code: boxes placed by their centre from an anchor of the
+// parent's box, plain shapes and labels. Shared by the fight board and the line-up scenes.
+#include <string>
+
+#include "engine/GameObject.hpp"
+#include "engine/Math.hpp"
+#include "engine/ui/Alignment.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace mb::shapes {
+
+inline constexpr engine::Color kPanel = engine::Color::Hex(0x2b2836);
+inline constexpr engine::Color kBorder = engine::Color::Hex(0x4b4559);
+inline constexpr engine::Color kDeep = engine::Color::Hex(0x16151c);
+inline constexpr engine::Color kFloor = engine::Color::Hex(0x221f2b);
+inline constexpr engine::Color kText = engine::Color::Hex(0xece6d9);
+inline constexpr engine::Color kMuted = engine::Color::Hex(0xa59e92);
+
+engine::RectTransform* Box(engine::GameObject* object, engine::Vec2 anchor, engine::Vec2 position,
+                           engine::Vec2 size);
+engine::GameObject* Node(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
+                         engine::Vec2 position, engine::Vec2 size);
+engine::Image* Shape(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
+                     engine::Vec2 position, engine::Vec2 size, engine::Color color,
+                     engine::Image::Shape shape = engine::Image::Shape::ROUNDED);
+// A panel in the game's look: rounded, with the border colour.
+engine::Image* Panel(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
+                     engine::Vec2 position, engine::Vec2 size);
+engine::Text* Label(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
+                    engine::Vec2 position, engine::Vec2 size, const std::string& text, float fontSize,
+                    bool bold, engine::Alignment alignment = engine::Alignment::MIDDLE_CENTER);
+
+}  // namespace mb::shapes

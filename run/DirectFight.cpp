@@ -1,0 +1,17 @@
+#include "run/DirectFight.hpp"
+
+#include "core/MasterManager.hpp"
+#include "core/SaveLoadManager.hpp"
+
+namespace mb {
+
+void StartFightDirectly(const std::string& lineupName, bool isBossScene) {
+    if (SaveLoadManager* saves = SaveLoadManager::instance.get(); saves && saves->tutorialState > 0) {
+        saves->tutorialState = 0;
+        saves->SaveTutorialState();
+    }
+    if (MasterManager* master = MasterManager::instance.get())
+        master->StartEncounter(lineupName, isBossScene);
+}
+
+}  // namespace mb
