@@ -103,6 +103,11 @@ public:
     CharacterBuffDebuff* AddNewBuffDebuff(BuffDebuffType buffDebuffType, int amount,
                                           CharacterBuffDebuff* barrier);
     CharacterBuffDebuff* GetBuffDebuffFromType(BuffDebuffType buffDebuffType) const;
+    // The stacks of a status (POWER: of `power`), 0 when it is absent; for the kinds above the
+    // statuses, which only see them through their owner.
+    int StatusStacks(BuffDebuffType buffDebuffType) const;
+    // One stack of a held status spent, its effect shown (a barrier taking a blow).
+    void SpendStatusStack(BuffDebuffType buffDebuffType);
     void RemoveBuffDebuff(CharacterBuffDebuff* buffDebuff);
     void RemoveAllBuffDebuff();
     void RemoveAllDebuffs();

@@ -188,6 +188,19 @@ CharacterBuffDebuff* Character::GetBuffDebuffFromType(BuffDebuffType buffDebuffT
     return nullptr;
 }
 
+int Character::StatusStacks(BuffDebuffType buffDebuffType) const {
+    if (buffDebuffType == T::POWER) return power ? power->X : 0;
+    const CharacterBuffDebuff* status = GetBuffDebuffFromType(buffDebuffType);
+    return status ? status->X : 0;
+}
+
+void Character::SpendStatusStack(BuffDebuffType buffDebuffType) {
+    if (CharacterBuffDebuff* status = GetBuffDebuffFromType(buffDebuffType)) {
+        status->ShowEffect();
+        status->DecreaseAndRemoveIfZero();
+    }
+}
+
 void Character::RemoveBuffDebuff(CharacterBuffDebuff* buffDebuff) {
     // The two counters never leave their combatant; they are only set back to 0.
     if (!buffDebuff || buffDebuff == power.get() || buffDebuff == toughness.get()) return;

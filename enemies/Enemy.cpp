@@ -12,8 +12,6 @@
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/ui/CanvasGroup.hpp"
-#include "statuses/CharacterBuffDebuff.hpp"
-#include "statuses/Power.hpp"
 
 namespace mb {
 namespace {
@@ -131,7 +129,7 @@ int Enemy::PreCalculateDamage() const {
     if (GetBuffDebuffFromType(BuffDebuffType::FEEBLE)) m = HoldsRelic(RelicType::ANKLEWEIGHT) ? 0.5f : 0.75f;
     if (player && player->GetBuffDebuffFromType(BuffDebuffType::DIAMONDBODY)) m *= 0.85f;
     if (HoldsRelic(RelicType::TRANQUILIZER) && GetBuffDebuffFromType(BuffDebuffType::DISEASE)) m *= 0.75f;
-    const int value = nextAttack->effects.front()->GetValue() + (power ? power->X : 0);
+    const int value = nextAttack->effects.front()->GetValue() + StatusStacks(BuffDebuffType::POWER);
     return static_cast<int>(m * static_cast<float>(value));
 }
 
@@ -162,9 +160,8 @@ void Enemy::TakeDamage(int damage, Character* character, bool isDirect, bool dam
 }
 
 void Enemy::Evangelize() {
-    if (CharacterBuffDebuff* barrier = GetBuffDebuffFromType(BuffDebuffType::BARRIER)) {
-        barrier->ShowEffect();
-        barrier->DecreaseAndRemoveIfZero();
+    if (GetBuffDebuffFromType(BuffDebuffType::BARRIER)) {
+        SpendStatusStack(BuffDebuffType::BARRIER);
         return;
     }
     evangelized = true;
