@@ -293,3 +293,35 @@ TEST_F(FightFixture, AnEnemyThatDiedBeforeItsTurnRecordCameUpDoesNothing) {
     ASSERT_EQ(Board().enemyList.size(), 1u);
     EXPECT_EQ(EnemyAt(0)->creatureName, "Right");
 }
+
+TEST_F(FightFixture, TheCountersFollowTheirTurnAndFightLifecycles) {
+    SetUpRun(std::vector<std::string>(10, "Slash"));
+    Listen({Event::ONABILITYCARDPLAYED, Event::ONARMORCARDPLAYED});
+    StartFight();
+    for (int i = 0; i < 2; ++i) {
+        HandAt(0)->PlayCard(EnemyAt(0));
+        RunUntilSettled();
+    }
+    GiveCard(Deck::cardsDictionary.at("Guard"))->PlayCard(&Player());
+    RunUntilSettled();
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"ONABILITYCARDPLAYED", "ONARMORCARDPLAYED"}));
+    EXPECT_EQ(Board().cardsPlayed, 3);
+    EXPECT_EQ(Board().numberOfAttackCardsUsed, 2);
+    EXPECT_EQ(Board().totalNumberOfAttackCardsUsed, 2);
+    EXPECT_EQ(Board().totalAmorUsed, 5);
+    EXPECT_EQ(Board().lastCardPlayed->name, "Guard");
+
+    Board().focusAmount = 3;
+    Board().isBalanced = true;
+    Board().doubleUpUsed = true;
+    ASSERT_TRUE(game->Press("EndTurnButton"));
+    ASSERT_TRUE(game->RunUntil([this] { return Idle(GameState::PLAYERTURN); }));
+    EXPECT_EQ(Player().StatusStacks(BuffDebuffType::POWER), -3);
+    EXPECT_EQ(Board().focusAmount, 0);
+    EXPECT_FALSE(Board().doubleUpUsed);
+    EXPECT_FALSE(Board().isBalanced);
+    EXPECT_EQ(Board().cardsPlayed, 0);
+    EXPECT_EQ(Board().numberOfAttackCardsUsed, 0);
+    EXPECT_EQ(Board().totalNumberOfAttackCardsUsed, 2);
+    EXPECT_EQ(Board().numberOfTimesLostHp, 1);
+}
