@@ -23,6 +23,26 @@ public:
     }
 };
 
+// Calls up one more enemy the first time it hears its event: a summon in the middle of a hit.
+class Summoner : public engine::Component {
+    ENGINE_COMPONENT(Summoner)
+public:
+    engine::Ref<Enemy> summoned;
+    void Summon() {
+        if (summoned) return;
+        auto* object = engine::GameObject::Create("Summoned", &BoardManager::instance->gameObject());
+        Enemy* enemy = Enemy::AddKind(*object, "Scarecrow");
+        enemy->hpFrom = 10;
+        enemy->Initialize(false);
+        summoned = enemy;
+    }
+    const engine::MethodTable& Methods() const override {
+        static const engine::MethodTable table =
+            engine::MethodTable(engine::Component::Methods()).Add("Summon", &Summoner::Summon);
+        return table;
+    }
+};
+
 class EffectResolutionTest : public FightFixture {
 public:
     void SetUp() override {
@@ -131,6 +151,19 @@ TEST_F(EffectResolutionTest, RandomTargetsAreRememberedForSameRandomAndAreaHitsE
     RunUntilSettled();
     EXPECT_EQ(EnemyAt(0)->currentHealth, 22);
     EXPECT_EQ(EnemyAt(1)->currentHealth, 22);
+}
+
+TEST_F(EffectResolutionTest, AnAreaHitStrikesTheEnemiesListedWhenItsRepeatBegan) {
+    StartFight("TwoEnemies");
+    auto* summoner = engine::GameObject::Create("Summoner")->AddComponent<Summoner>();
+    ObserverManager::GetInstance().AddObserver(ObserverManager::Key(Event::DIRECTDAMAGETAKEN, EnemyAt(0)->id),
+                                               "Summon", &summoner->gameObject());
+    GiveCard(MakeCard({MakeEffect(E::DAMAGE, T::AOE, "1", 2)}))->PlayCard(EnemyAt(0));
+    RunUntilSettled();
+    ASSERT_EQ(Board().enemyList.size(), 3u);
+    EXPECT_EQ(Damage(EnemyAt(0)), 2);
+    EXPECT_EQ(Damage(EnemyAt(1)), 2);
+    EXPECT_EQ(Damage(summoner->summoned.get()), 1);  // joined during the first repeat, hit by the second
 }
 
 TEST_F(EffectResolutionTest, ADuplicateCastNeverHitsTheCurrentTargetWhenThereIsAnother) {
