@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cards/CardEffect.hpp"
+#include "core/PlayerClass.hpp"
 
 namespace engine {
 struct AssetFile;
@@ -17,7 +18,7 @@ struct AssetFile;
 namespace mb {
 
 struct Card {
-    enum class Class { WARRIOR = 0, WARLOCK = 1, PALADIN = 2 };
+    using Class = PlayerClass;
     enum class Type { ATTACK = 0, ABILITY = 1, PASSIVE = 2, HANDICAP = 3 };
     enum class Rarity { COMMON = 0, RARE = 1, EPIC = 2 };
     enum class Usage { DIRECT = 0, TARGETENEMY = 1 };
@@ -30,7 +31,7 @@ struct Card {
     };
     enum class BuildGroup { A = 0, B = 1, C = 2, D = 3 };
 
-    static constexpr EnumNames<Class, 3> classNames{"card class", {"WARRIOR", "WARLOCK", "PALADIN"}};
+    static constexpr const auto& classNames = playerClassNames;
     static constexpr EnumNames<Type, 4> typeNames{"card type", {"ATTACK", "ABILITY", "PASSIVE", "HANDICAP"}};
     static constexpr EnumNames<Rarity, 3> rarityNames{"card rarity", {"COMMON", "RARE", "EPIC"}};
     static constexpr EnumNames<Usage, 2> usageNames{"card usage", {"DIRECT", "TARGETENEMY"}};

@@ -278,10 +278,10 @@ std::vector<Deck::CardDataRef> Deck::GetOwnedCards() {
     std::vector<CardDataRef> owned;
     for (const CardDataRef& data : cardDataList) {
         if (!IsOwned(*data)) continue;
-        const bool ofClass = playerClass == StoredClass::WARRIOR   ? IsWarrior(*data)
-                             : playerClass == StoredClass::WARLOCK ? IsWarlock(*data)
-                             : playerClass == StoredClass::PALADIN ? IsPaladin(*data)
-                                                                   : false;
+        const bool ofClass = playerClass == Stored(PlayerClass::WARRIOR)   ? IsWarrior(*data)
+                             : playerClass == Stored(PlayerClass::WARLOCK) ? IsWarlock(*data)
+                             : playerClass == Stored(PlayerClass::PALADIN) ? IsPaladin(*data)
+                                                                           : false;
         if (ofClass && IsUnique(*data)) owned.push_back(data);
     }
     return owned;

@@ -92,7 +92,8 @@ void PlayerManager::Initialize() {
             restored.push_back(saved.relicType);
         }
     const int kept = Saves().playerData.timeCapsuleRelicType;
-    if (kept != StoredRelic::NONE && std::find(restored.begin(), restored.end(), kept) == restored.end())
+    if (kept != Stored(RelicType::NONE) &&
+        std::find(restored.begin(), restored.end(), kept) == restored.end())
         GainRelic(static_cast<RelicType>(kept), -1);
 
     adShowing = false;

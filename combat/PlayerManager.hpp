@@ -10,7 +10,7 @@
 #include "cards/Card.hpp"
 #include "combat/Character.hpp"
 #include "combat/CurseType.hpp"
-#include "combat/RelicType.hpp"
+#include "core/RelicType.hpp"
 #include "engine/Routine.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 

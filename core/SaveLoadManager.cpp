@@ -86,17 +86,10 @@ bool UnlockedByRule(const CardSummary& card) {
     return card.isUnlocked && !card.isStartingCard;
 }
 
-const char* ClassMemberName(int playerClass) {
-    switch (playerClass) {
-        case StoredClass::WARRIOR:
-            return "WARRIOR";
-        case StoredClass::WARLOCK:
-            return "WARLOCK";
-        case StoredClass::PALADIN:
-            return "PALADIN";
-        default:
-            throw std::invalid_argument("SaveLoadManager: no class " + std::to_string(playerClass));
-    }
+std::string_view ClassMemberName(int playerClass) {
+    if (playerClass < 0 || playerClass >= static_cast<int>(playerClassNames.size()))
+        throw std::invalid_argument("SaveLoadManager: no class " + std::to_string(playerClass));
+    return playerClassNames[static_cast<size_t>(playerClass)];
 }
 
 }  // namespace
@@ -321,7 +314,7 @@ bool SaveLoadManager::SaveTutorialState() {
 }
 
 void SaveLoadManager::InitializeClass() {
-    const std::string path = std::string("ClassProperties/") + ClassMemberName(gameData.playerClass);
+    const std::string path = "ClassProperties/" + std::string(ClassMemberName(gameData.playerClass));
     const std::shared_ptr<ClassProperties> props = engine::Resources::Load<ClassProperties>(path);
     if (!props) throw engine::ContentError(path + ": no such class asset");
 
@@ -332,11 +325,11 @@ void SaveLoadManager::InitializeClass() {
     gameData.drawCount = props->baseDrawCount;
 
     std::vector<RelicData>& relics = gameData.relicDataList.emplace();
-    if (gameData.playerClass == StoredClass::WARRIOR) {
-        relics.emplace_back(StoredRelic::COGWHEEL, 0);
-    } else if (gameData.playerClass == StoredClass::PALADIN) {
-        relics.emplace_back(StoredRelic::HOLYSYMBOL, 0);
-        relics.emplace_back(StoredRelic::BOOKOFPRAYERS, 0);
+    if (gameData.playerClass == Stored(PlayerClass::WARRIOR)) {
+        relics.emplace_back(Stored(RelicType::COGWHEEL), 0);
+    } else if (gameData.playerClass == Stored(PlayerClass::PALADIN)) {
+        relics.emplace_back(Stored(RelicType::HOLYSYMBOL), 0);
+        relics.emplace_back(Stored(RelicType::BOOKOFPRAYERS), 0);
     }
 
     gameData.baseLibraryCardList = props->startingCards;
@@ -351,13 +344,13 @@ void SaveLoadManager::InitializeGameMode() {
 
     if (std::find(ids.begin(), ids.end(), CURSE_CHALLENGE_ID) == ids.end()) return;
     if (!gameData.relicDataList) gameData.relicDataList.emplace();
-    for (const auto& [type, x] : {std::pair{StoredRelic::ALHAZREDSRING, 0},
-                                  {StoredRelic::CURSEDCHEST, 1},
-                                  {StoredRelic::CURSEDCROWN, 0},
-                                  {StoredRelic::CURSEDRING, 0},
-                                  {StoredRelic::HEXBAG, 0},
-                                  {StoredRelic::RAVENSDIADEM, 0},
-                                  {StoredRelic::RITUALCANDLE, 0}})
+    for (const auto& [type, x] : {std::pair{Stored(RelicType::ALHAZREDSRING), 0},
+                                  {Stored(RelicType::CURSEDCHEST), 1},
+                                  {Stored(RelicType::CURSEDCROWN), 0},
+                                  {Stored(RelicType::CURSEDRING), 0},
+                                  {Stored(RelicType::HEXBAG), 0},
+                                  {Stored(RelicType::RAVENSDIADEM), 0},
+                                  {Stored(RelicType::RITUALCANDLE), 0}})
         gameData.relicDataList->emplace_back(type, x);
     gameData.currentHp = FULL_HEALTH_MARKER;
 }
@@ -376,7 +369,7 @@ void SaveLoadManager::SaveGameData() {
 
     if (std::optional<std::vector<RelicData>> relics = livePlayer.Relics()) {
         for (size_t i = 0; i < relics->size(); ++i) {
-            if ((*relics)[i].relicType != StoredRelic::CURSEDCHEST) continue;
+            if ((*relics)[i].relicType != Stored(RelicType::CURSEDCHEST)) continue;
             livePlayer.SetRelicCounter(i, 0);
             (*relics)[i].X = 0;
         }
@@ -433,10 +426,11 @@ void SaveLoadManager::ResetGameData() {
     if (gameData.hasTimeCapsule) {
         std::vector<int> candidates;
         for (const RelicData& relic : PlayerView::Current().Relics().value_or(std::vector<RelicData>{}))
-            if (relic.relicType != StoredRelic::COGWHEEL && relic.relicType != StoredRelic::TIMECAPSULE)
+            if (relic.relicType != Stored(RelicType::COGWHEEL) &&
+                relic.relicType != Stored(RelicType::TIMECAPSULE))
                 candidates.push_back(relic.relicType);
         if (candidates.empty()) {
-            playerData.timeCapsuleRelicType = StoredRelic::NONE;
+            playerData.timeCapsuleRelicType = Stored(RelicType::NONE);
         } else {
             if (!RandomManager::instance)
                 throw std::logic_error("SaveLoadManager: the run's end needs the RandomManager");
@@ -445,7 +439,7 @@ void SaveLoadManager::ResetGameData() {
             playerData.timeCapsuleRelicType = candidates.at(static_cast<size_t>(index));
         }
     } else {
-        playerData.timeCapsuleRelicType = StoredRelic::NONE;
+        playerData.timeCapsuleRelicType = Stored(RelicType::NONE);
     }
 
     SavePlayerData();

@@ -400,11 +400,11 @@ void Increment(int& counter) {
 template <class P, class M>
 auto PerClass(P& p, int playerClass, M warrior, M warlock, M paladin) -> decltype(&(p.*warrior)) {
     switch (playerClass) {
-        case StoredClass::WARRIOR:
+        case Stored(PlayerClass::WARRIOR):
             return &(p.*warrior);
-        case StoredClass::WARLOCK:
+        case Stored(PlayerClass::WARLOCK):
             return &(p.*warlock);
-        case StoredClass::PALADIN:
+        case Stored(PlayerClass::PALADIN):
             return &(p.*paladin);
         default:
             return nullptr;

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/PlayerClass.hpp"
+#include "core/RelicType.hpp"
 #include "engine/Json.hpp"
 
 namespace engine {
@@ -30,29 +32,13 @@ constexpr int SaturatedInt(std::int64_t value) {
     return static_cast<int>(value);
 }
 
-// The stored numbers of the few relic kinds the save operations name. The relic family owns the
-// full enumeration; records hold the plain integer so that a store reads without it.
-struct StoredRelic {
-    enum : int {
-        COGWHEEL = 25,
-        CURSEDRING = 43,
-        RITUALCANDLE = 49,
-        RAVENSDIADEM = 50,
-        HEXBAG = 51,
-        ALHAZREDSRING = 52,
-        CURSEDCROWN = 59,
-        TIMECAPSULE = 62,
-        CURSEDCHEST = 64,
-        NONE = 66,
-        HOLYSYMBOL = 77,
-        BOOKOFPRAYERS = 78,
-    };
-};
-
-// The stored numbers of the three classes (the card family's class enumeration).
-struct StoredClass {
-    enum : int { WARRIOR = 0, WARLOCK = 1, PALADIN = 2 };
-};
+// Records hold enumerations as their stored numbers, so that a store reads without the families.
+constexpr int Stored(RelicType type) {
+    return static_cast<int>(type);
+}
+constexpr int Stored(PlayerClass playerClass) {
+    return static_cast<int>(playerClass);
+}
 
 // The player's settings. Only a parameter constructor, as in the stored form's reader: a text
 // without "cameraShakeOption" reads as 0, while a fresh record (no text at all) is built as
@@ -99,7 +85,7 @@ struct PlayerData {
     int ratePressCount = 0;
     int visualSeedIndex = 0;
     float installVersion = 0;
-    int timeCapsuleRelicType = StoredRelic::NONE;
+    int timeCapsuleRelicType = Stored(RelicType::NONE);
     int availableUpgradePoints = 0;
     bool initialUpgradePointsAwarded = false;
 

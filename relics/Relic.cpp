@@ -143,13 +143,13 @@ Relic::Type Relic::GetRandomRelic(DropType dropType, bool inShop) {
 std::vector<Relic::Type> Relic::GetClassRelics() {
     bool (*keep)(Type) = nullptr;
     switch (Saves().gameData.playerClass) {
-        case StoredClass::WARRIOR:
+        case Stored(PlayerClass::WARRIOR):
             keep = &IsWarrior;
             break;
-        case StoredClass::WARLOCK:
+        case Stored(PlayerClass::WARLOCK):
             keep = &IsWarlock;
             break;
-        case StoredClass::PALADIN:
+        case Stored(PlayerClass::PALADIN):
             keep = &IsPaladin;
             break;
         default:

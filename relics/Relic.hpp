@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "combat/RelicType.hpp"
+#include "core/RelicType.hpp"
 #include "core/TextTargets.hpp"
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         DeckFixture::SetUp();
         streams->InitializeFromSeed(99);
-        saves->gameData.playerClass = StoredClass::WARRIOR;
+        saves->gameData.playerClass = Stored(PlayerClass::WARRIOR);
     }
 
     // The record a weighted draw must choose from these weights, read off a copy of the stream.
@@ -77,10 +77,10 @@ TEST_F(CardOffersTest, OnlyUnblockedNonStartingCardsOfThePlayersClassAreOffered)
     Deck::AddCardToBaseLibrary(Deck::cardsDictionary.at("Single")->Copy());
     EXPECT_EQ(Offered(), std::vector<std::string>{"Open"});
 
-    saves->gameData.playerClass = StoredClass::WARLOCK;
+    saves->gameData.playerClass = Stored(PlayerClass::WARLOCK);
     EXPECT_EQ(Offered(), std::vector<std::string>{"Other"});
     Deck::ResetCardBlockedData();
-    saves->gameData.playerClass = StoredClass::WARRIOR;
+    saves->gameData.playerClass = Stored(PlayerClass::WARRIOR);
     EXPECT_EQ(Offered(), (std::vector<std::string>{"Open", "Blocked"}));
 }
 

@@ -85,7 +85,7 @@ public:
         run.playerClass = 0;
         run.relicDataList.emplace();
         run.curseDataList.emplace();
-        saves->playerData.timeCapsuleRelicType = StoredRelic::NONE;
+        saves->playerData.timeCapsuleRelicType = Stored(RelicType::NONE);
     }
 
     void TearDown() override {

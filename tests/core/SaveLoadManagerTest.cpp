@@ -72,7 +72,7 @@ protected:
     }
 
     static void MarkStore() { Prefs::SetString("resetVersion", "beta8"); }
-    static std::string Stored(std::string_view key) { return Prefs::GetString(key); }
+    static std::string StoredText(std::string_view key) { return Prefs::GetString(key); }
 
     bool Logged(engine::LogKind kind, std::string_view part) const {
         return std::any_of(logs.begin(), logs.end(), [&](const engine::LogMessage& m) {
@@ -105,12 +105,12 @@ TEST_F(SaveLoadManagerTest, FirstLaunchWipesTheStoreShufflesAndMarks) {
 
         manager->LoadPlayerData();
 
-        EXPECT_EQ(Stored("resetVersion"), "beta8") << marker;
-        EXPECT_EQ(Stored("gameData"), "") << marker;
-        EXPECT_EQ(Stored("playerData"), "") << marker;  // the fresh record is not written here
+        EXPECT_EQ(StoredText("resetVersion"), "beta8") << marker;
+        EXPECT_EQ(StoredText("gameData"), "") << marker;
+        EXPECT_EQ(StoredText("playerData"), "") << marker;  // the fresh record is not written here
         EXPECT_EQ(Prefs::GetInt("tutorialState", -1), -1) << marker;
         // The settings in use this launch are written back after the wipe.
-        EXPECT_EQ(Stored("settingsData"), engine::WriteJson(manager->settingsSaveData.ToJson()));
+        EXPECT_EQ(StoredText("settingsData"), engine::WriteJson(manager->settingsSaveData.ToJson()));
 
         std::vector<int> sorted = manager->mapSeedList;
         std::sort(sorted.begin(), sorted.end());
@@ -125,7 +125,7 @@ TEST_F(SaveLoadManagerTest, FirstLaunchWipesTheStoreShufflesAndMarks) {
         EXPECT_EQ(p.availableUpgradePoints, 0);
         EXPECT_EQ(p.dailyChallengeDifficulties, std::vector<int>(21, 0));
         EXPECT_EQ(p.installVersion, std::stof(engine::Device::AppVersion()));
-        EXPECT_EQ(p.timeCapsuleRelicType, StoredRelic::NONE);
+        EXPECT_EQ(p.timeCapsuleRelicType, Stored(RelicType::NONE));
     }
 }
 
@@ -133,7 +133,7 @@ TEST_F(SaveLoadManagerTest, MarkedStoreIsKeptAndTheSeedListStaysInOrder) {
     MarkStore();
     Prefs::SetString("gameData", R"({"gold":5})");
     manager->LoadPlayerData();
-    EXPECT_EQ(Stored("gameData"), R"({"gold":5})");
+    EXPECT_EQ(StoredText("gameData"), R"({"gold":5})");
     EXPECT_EQ(manager->mapSeedList, UNSHUFFLED_SEEDS);
 }
 
@@ -159,7 +159,7 @@ TEST_F(SaveLoadManagerTest, UpgradePointsForEarlierLevelsAreGrantedOnceAndWritte
         manager->LoadPlayerData();
         EXPECT_EQ(manager->playerData.availableUpgradePoints, c.points) << c.stored;
         EXPECT_TRUE(manager->playerData.initialUpgradePointsAwarded) << c.stored;
-        const std::string after = Stored("playerData");
+        const std::string after = StoredText("playerData");
         if (c.rewritten) {
             EXPECT_EQ(PlayerData::FromJson(*engine::ParseJson(after)).availableUpgradePoints, c.points);
             EXPECT_NE(after.find(R"("initialUpgradePointsAwarded":true)"), std::string::npos) << after;
@@ -216,7 +216,7 @@ TEST_F(SaveLoadManagerTest, AbsentRunIsCreatedAndWrittenWithThePlayerRecord) {
 
     EXPECT_EQ(calls, (std::vector<std::string>{"dictionary", "events"}));
     EXPECT_EQ(
-        Stored("gameData"),
+        StoredText("gameData"),
         R"({"normalEncountersCount":[0,0,0],"eliteEncountersCount":[0,0,0],"eventEncountersCount":[0,0,0],)"
         R"("difficultyLevel":3,"difficultyLocked":false,"gameMode":0,"activeDailyChallengeIds":null,)"
         R"("playerClass":0,"currentAct":0,"currentHp":0,"maxHp":0,"gold":0,"maxEnergy":0,"drawCount":0,)"
@@ -226,7 +226,7 @@ TEST_F(SaveLoadManagerTest, AbsentRunIsCreatedAndWrittenWithThePlayerRecord) {
             R"(,"visualSeed":2,"nodeIds":[]},)"
             R"("eventSaveData":{"availableEvents":["Shrine","Well"],"canMeetGondarf":false,"canMeetKnight":false},)"
             R"("curseDataList":[],"cardWeightDictionary":{},"buildCardDataList":[],"hasTimeCapsule":false})");
-    EXPECT_EQ(PlayerData::FromJson(*engine::ParseJson(Stored("playerData"))).visualSeedIndex, 1);
+    EXPECT_EQ(PlayerData::FromJson(*engine::ParseJson(StoredText("playerData"))).visualSeedIndex, 1);
 }
 
 TEST_F(SaveLoadManagerTest, StoredRunGetsEmptyWeightsAndBuildsWhenTheyAreNull) {
@@ -239,7 +239,7 @@ TEST_F(SaveLoadManagerTest, StoredRunGetsEmptyWeightsAndBuildsWhenTheyAreNull) {
     ASSERT_TRUE(manager->gameData.buildCardDataList.has_value());
     EXPECT_FALSE(manager->gameData.relicDataList.has_value());
     EXPECT_EQ(manager->gameData.mapStateData->seed, 8);
-    EXPECT_EQ(Stored("gameData"), stored);
+    EXPECT_EQ(StoredText("gameData"), stored);
 }
 
 TEST_F(SaveLoadManagerTest, FreshSettingsAndAchievementsAreNotWrittenAtLoad) {
@@ -255,8 +255,8 @@ TEST_F(SaveLoadManagerTest, FreshSettingsAndAchievementsAreNotWrittenAtLoad) {
     EXPECT_EQ(manager->achievementSaveDataList,
               (std::vector<AchievementSaveData>{{"Slayer", 0}, {"Hoarder", 0}}));
     EXPECT_EQ(listSizeSeenByTable, 2u);
-    EXPECT_EQ(Stored("settingsData"), "");
-    EXPECT_EQ(Stored("achievementData"), "");
+    EXPECT_EQ(StoredText("settingsData"), "");
+    EXPECT_EQ(StoredText("achievementData"), "");
 
     Prefs::SetString("achievementData", R"([{"title":"Erschlager","currentProgress":4}])");
     manager->LoadAchievementData();
@@ -296,7 +296,7 @@ TEST_F(SaveLoadManagerTest, FreshOwnedCardsSkipHandicapsAndAreWrittenAtOnce) {
     const std::vector<CardData> owned = manager->LoadOwnedCardsData();
     EXPECT_EQ(owned, (std::vector<CardData>{{"Smite", true}, {"Strike", false}, {"Vow", false}}));
     EXPECT_EQ(
-        Stored("ownedCardsData"),
+        StoredText("ownedCardsData"),
         R"({"cardDataList":[{"isBlocked":false,"isUpgraded":false,"cardName":"Smite","isUnlocked":true},)"
         R"({"isBlocked":false,"isUpgraded":false,"cardName":"Strike","isUnlocked":false},)"
         R"({"isBlocked":false,"isUpgraded":false,"cardName":"Vow","isUnlocked":false}]})");
@@ -320,7 +320,7 @@ TEST_F(SaveLoadManagerTest, StoredOwnedCardsGetNewCatalogueCardsAtTheEndWithoutA
     kept.isUpgraded = true;
     EXPECT_EQ(owned, (std::vector<CardData>{
                          kept, {"Retired", true}, {"Vow", true}, {"Strike", false}, {"Smite", true}}));
-    EXPECT_EQ(Stored("ownedCardsData"), stored);
+    EXPECT_EQ(StoredText("ownedCardsData"), stored);
 }
 
 // Class assets in a content folder of the test's own.
@@ -362,12 +362,16 @@ TEST_F(SaveLoadClassTest, ClassSetsStartingValuesRelicsAndDeck) {
         std::vector<RelicData> relics;
         std::vector<std::string> deck;
     } cases[] = {
-        {StoredClass::WARRIOR, 80, 3, {{StoredRelic::COGWHEEL, 0}}, {"Strike", "Strike", "Bash"}},
-        {StoredClass::WARLOCK, 65, 3, {}, {"Hex"}},
-        {StoredClass::PALADIN,
+        {Stored(PlayerClass::WARRIOR),
+         80,
+         3,
+         {{Stored(RelicType::COGWHEEL), 0}},
+         {"Strike", "Strike", "Bash"}},
+        {Stored(PlayerClass::WARLOCK), 65, 3, {}, {"Hex"}},
+        {Stored(PlayerClass::PALADIN),
          72,
          4,
-         {{StoredRelic::HOLYSYMBOL, 0}, {StoredRelic::BOOKOFPRAYERS, 0}},
+         {{Stored(RelicType::HOLYSYMBOL), 0}, {Stored(RelicType::BOOKOFPRAYERS), 0}},
          {"Smite", "Ward"}},
     };
     for (const auto& c : cases) {
@@ -387,7 +391,7 @@ TEST_F(SaveLoadClassTest, ClassSetsStartingValuesRelicsAndDeck) {
 
 TEST_F(SaveLoadClassTest, DailyCurseChallengeAddsSevenRelicsAfterTheClassRelics) {
     master.activeDailyChallengeIds = {5, 3};
-    manager->gameData.playerClass = StoredClass::WARRIOR;
+    manager->gameData.playerClass = Stored(PlayerClass::WARRIOR);
     manager->gameData.gameMode = 1;
     manager->InitializeClass();
     manager->InitializeGameMode();
@@ -409,7 +413,7 @@ TEST_F(SaveLoadClassTest, OtherModesAndChallengesAddNoRelics) {
     for (const auto& c : cases) {
         master.activeDailyChallengeIds = c.ids;
         manager->gameData = GameData();
-        manager->gameData.playerClass = StoredClass::WARLOCK;
+        manager->gameData.playerClass = Stored(PlayerClass::WARLOCK);
         manager->gameData.gameMode = c.gameMode;
         manager->InitializeClass();
         manager->InitializeGameMode();
@@ -433,7 +437,8 @@ TEST_F(SaveLoadManagerTest, RunSaveSnapshotsEverySubsystemInOrder) {
     };
     h.playerRelics = [&] {
         calls.push_back("relics");
-        return std::vector<RelicData>{{StoredRelic::COGWHEEL, 0}, {StoredRelic::CURSEDCHEST, 3}, {8, 2}};
+        return std::vector<RelicData>{
+            {Stored(RelicType::COGWHEEL), 0}, {Stored(RelicType::CURSEDCHEST), 3}, {8, 2}};
     };
     h.setPlayerRelicCounter = [&](size_t index, int x) { counterWrites.emplace_back(index, x); };
     h.playerCurses = [&] {
@@ -463,7 +468,7 @@ TEST_F(SaveLoadManagerTest, RunSaveSnapshotsEverySubsystemInOrder) {
     EXPECT_EQ(calls, (std::vector<std::string>{"player", "act", "relics", "curses", "deck", "owned", "events",
                                                "achievements"}));
     EXPECT_EQ(counterWrites, (std::vector<std::pair<size_t, int>>{{1, 0}}));
-    const GameData stored = GameData::FromJson(*engine::ParseJson(Stored("gameData")));
+    const GameData stored = GameData::FromJson(*engine::ParseJson(StoredText("gameData")));
     EXPECT_EQ(stored, manager->gameData);
     EXPECT_EQ(stored.maxEnergy, 4);
     EXPECT_EQ(stored.maxHp, 75);
@@ -472,17 +477,18 @@ TEST_F(SaveLoadManagerTest, RunSaveSnapshotsEverySubsystemInOrder) {
     EXPECT_EQ(stored.drawCount, 6);
     EXPECT_EQ(stored.currentAct, 2);
     EXPECT_EQ(stored.relicDataList,
-              (std::vector<RelicData>{{StoredRelic::COGWHEEL, 0}, {StoredRelic::CURSEDCHEST, 0}, {8, 2}}));
+              (std::vector<RelicData>{
+                  {Stored(RelicType::COGWHEEL), 0}, {Stored(RelicType::CURSEDCHEST), 0}, {8, 2}}));
     EXPECT_EQ(stored.curseDataList, (std::vector<CurseData>{{3, 0}}));
     EXPECT_EQ(stored.baseLibraryCardList, (std::vector<std::string>{"Strike", "Bash"}));
     EXPECT_EQ(stored.eventSaveData->availableEvents, std::vector<std::string>{"Well"});
     EXPECT_EQ(
-        Stored("ownedCardsData"),
+        StoredText("ownedCardsData"),
         R"({"cardDataList":[{"isBlocked":false,"isUpgraded":false,"cardName":"Bash","isUnlocked":true}]})");
-    EXPECT_EQ(Stored("achievementData"), R"([{"title":"Slayer","currentProgress":7}])");
+    EXPECT_EQ(StoredText("achievementData"), R"([{"title":"Slayer","currentProgress":7}])");
     EXPECT_EQ(manager->tutorialState, 0);
     EXPECT_EQ(Prefs::GetInt("tutorialState", -1), 0);
-    EXPECT_EQ(Stored("playerData"), engine::WriteJson(manager->playerData.ToJson()));
+    EXPECT_EQ(StoredText("playerData"), engine::WriteJson(manager->playerData.ToJson()));
 }
 
 // Subsystems that are not running must not have their parts of the run wiped by a save.
@@ -496,11 +502,11 @@ TEST_F(SaveLoadManagerTest, RunSaveWithoutSubsystemsKeepsWhatItCannotSee) {
 
     manager->SaveGameData();
 
-    const GameData stored = GameData::FromJson(*engine::ParseJson(Stored("gameData")));
+    const GameData stored = GameData::FromJson(*engine::ParseJson(StoredText("gameData")));
     EXPECT_EQ(stored.relicDataList, (std::vector<RelicData>{{8, 1}}));
     EXPECT_EQ(stored.baseLibraryCardList, std::vector<std::string>{"Hex"});
-    EXPECT_EQ(Stored("ownedCardsData"), R"({"cardDataList":[]})");
-    EXPECT_EQ(Stored("achievementData"), R"([{"title":"Slayer","currentProgress":2}])");
+    EXPECT_EQ(StoredText("ownedCardsData"), R"({"cardDataList":[]})");
+    EXPECT_EQ(StoredText("achievementData"), R"([{"title":"Slayer","currentProgress":2}])");
     EXPECT_EQ(Prefs::GetInt("tutorialState"), 5);
 }
 
@@ -519,7 +525,7 @@ TEST_F(SaveLoadManagerTest, PlayTimeIsCountedOnce) {
     engine::Time::time = 200;
     manager->SaveGameData();
     EXPECT_EQ(manager->playerData.timeElapsed, 200.0f);
-    EXPECT_NE(Stored("playerData").find(R"("timeElapsed":200.0)"), std::string::npos);
+    EXPECT_NE(StoredText("playerData").find(R"("timeElapsed":200.0)"), std::string::npos);
 
     // A run continued later restamps the starting time; the gap between runs is not play time.
     master.startingTime = 500;
@@ -551,12 +557,12 @@ TEST_F(SaveLoadManagerTest, UnreadableStoredTextIsKeptAsideAndAFreshRecordIsUsed
         Prefs::SetString(c.key, c.text);
         ASSERT_NO_THROW(c.load()) << c.key;
         EXPECT_TRUE(c.isFresh()) << c.key;
-        EXPECT_EQ(Stored(std::string(c.key) + "_unreadable"), c.text) << c.key;
+        EXPECT_EQ(StoredText(std::string(c.key) + "_unreadable"), c.text) << c.key;
         EXPECT_TRUE(Logged(engine::LogKind::EXCEPTION, c.key)) << c.key;
     }
     // The loads that build and write a fresh record replace the text only after it was kept.
-    EXPECT_EQ(Stored("gameData").rfind(R"({"normalEncountersCount":[0,0,0])", 0), 0u);
-    EXPECT_EQ(Stored("ownedCardsData"), R"({"cardDataList":[]})");
+    EXPECT_EQ(StoredText("gameData").rfind(R"({"normalEncountersCount":[0,0,0])", 0), 0u);
+    EXPECT_EQ(StoredText("ownedCardsData"), R"({"cardDataList":[]})");
 }
 
 TEST_F(SaveLoadManagerTest, GameOverPicksTheTimeCapsuleRelicFromTheLootStream) {
@@ -569,7 +575,7 @@ TEST_F(SaveLoadManagerTest, GameOverPicksTheTimeCapsuleRelicFromTheLootStream) {
     manager->gameData.hasTimeCapsule = true;
     seams.playerRelics = [] {
         return std::vector<RelicData>{
-            {StoredRelic::COGWHEEL, 0}, {8, 1}, {StoredRelic::TIMECAPSULE, -1}, {13, 1}};
+            {Stored(RelicType::COGWHEEL), 0}, {8, 1}, {Stored(RelicType::TIMECAPSULE), -1}, {13, 1}};
     };
     Prefs::SetString("gameData", "{}");
     manager->ResetGameData();
@@ -577,21 +583,23 @@ TEST_F(SaveLoadManagerTest, GameOverPicksTheTimeCapsuleRelicFromTheLootStream) {
     EXPECT_EQ(manager->playerData.timeCapsuleRelicType, expected);
     EXPECT_NE(random->randomStateList[2], lootBefore);
     EXPECT_EQ(random->randomStateList[0], drawBefore);
-    EXPECT_EQ(PlayerData::FromJson(*engine::ParseJson(Stored("playerData"))).timeCapsuleRelicType, expected);
-    EXPECT_EQ(Stored("gameData"), "");
+    EXPECT_EQ(PlayerData::FromJson(*engine::ParseJson(StoredText("playerData"))).timeCapsuleRelicType,
+              expected);
+    EXPECT_EQ(StoredText("gameData"), "");
 }
 
 TEST_F(SaveLoadManagerTest, GameOverWithoutACapsuleRelicStoresNone) {
     const struct {
         bool hasTimeCapsule;
         std::vector<RelicData> relics;
-    } cases[] = {{false, {{8, 1}}}, {true, {{StoredRelic::COGWHEEL, 0}, {StoredRelic::TIMECAPSULE, -1}}}};
+    } cases[] = {{false, {{8, 1}}},
+                 {true, {{Stored(RelicType::COGWHEEL), 0}, {Stored(RelicType::TIMECAPSULE), -1}}}};
     for (const auto& c : cases) {
         manager->playerData.timeCapsuleRelicType = 8;  // picked by an earlier run
         manager->gameData.hasTimeCapsule = c.hasTimeCapsule;
         seams.playerRelics = [&] { return c.relics; };
         manager->ResetGameData();
-        EXPECT_EQ(manager->playerData.timeCapsuleRelicType, StoredRelic::NONE) << c.hasTimeCapsule;
+        EXPECT_EQ(manager->playerData.timeCapsuleRelicType, Stored(RelicType::NONE)) << c.hasTimeCapsule;
     }
 }
 
@@ -599,7 +607,7 @@ TEST_F(SaveLoadManagerTest, GameOverWithoutACapsuleRelicStoresNone) {
 TEST_F(SaveLoadManagerTest, GameOverSavesAchievementProgress) {
     seams.achievementProgress = [] { return std::vector<AchievementSaveData>{{"Slayer", 9}}; };
     manager->ResetGameData();
-    EXPECT_EQ(Stored("achievementData"), R"([{"title":"Slayer","currentProgress":9}])");
+    EXPECT_EQ(StoredText("achievementData"), R"([{"title":"Slayer","currentProgress":9}])");
 }
 
 TEST_F(SaveLoadManagerTest, ActEndRefillsHealthThenSavesANewMap) {
@@ -615,9 +623,9 @@ TEST_F(SaveLoadManagerTest, ActEndRefillsHealthThenSavesANewMap) {
         manager->ActFinished();
 
         EXPECT_EQ(refills, act <= 4 ? 1 : 0) << act;
-        const GameData stored = GameData::FromJson(*engine::ParseJson(Stored("gameData")));
+        const GameData stored = GameData::FromJson(*engine::ParseJson(StoredText("gameData")));
         EXPECT_EQ(stored.mapStateData, (MapStateData{seed, 9, std::vector<int>{}})) << act;
-        EXPECT_EQ(PlayerData::FromJson(*engine::ParseJson(Stored("playerData"))).visualSeedIndex, 5);
+        EXPECT_EQ(PlayerData::FromJson(*engine::ParseJson(StoredText("playerData"))).visualSeedIndex, 5);
     }
 }
 

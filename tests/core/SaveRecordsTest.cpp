@@ -49,7 +49,8 @@ TEST(SaveRecordsTest, FreshSettingsWithEnglishIsStoredExactly) {
 }
 
 TEST(SaveRecordsTest, WarriorCogwheelIsStoredExactly) {
-    EXPECT_EQ(engine::WriteJson(RelicData(StoredRelic::COGWHEEL, 0).ToJson()), R"({"relicType":25,"X":0})");
+    EXPECT_EQ(engine::WriteJson(RelicData(Stored(RelicType::COGWHEEL), 0).ToJson()),
+              R"({"relicType":25,"X":0})");
 }
 
 TEST(SaveRecordsTest, FreshPlayerDataKeepsMemberOrderFloatsAndNullArray) {
@@ -136,7 +137,7 @@ TEST(SaveRecordsTest, ExtraKeysAreIgnoredAndDroppedAtTheNextWrite) {
 }
 
 TEST(SaveRecordsTest, PlayerDataWithoutTimeCapsuleKeyReadsNoRelicNotZero) {
-    EXPECT_EQ(PlayerData::FromJson(Parse(R"({"level":3})")).timeCapsuleRelicType, StoredRelic::NONE);
+    EXPECT_EQ(PlayerData::FromJson(Parse(R"({"level":3})")).timeCapsuleRelicType, Stored(RelicType::NONE));
     EXPECT_EQ(PlayerData::FromJson(Parse(R"({"timeCapsuleRelicType":0})")).timeCapsuleRelicType, 0);
 }
 
@@ -265,7 +266,7 @@ protected:
 };
 
 TEST_F(PlayerDataOperationsTest, StoredLevelZeroReadsAsOneAndStaysOne) {
-    Run().playerClass = StoredClass::WARLOCK;
+    Run().playerClass = Stored(PlayerClass::WARLOCK);
     Player().warlockLevel = 0;
     EXPECT_EQ(Player().GetLevel(), 1);
     EXPECT_EQ(Player().warlockLevel, 1);
@@ -282,9 +283,9 @@ TEST_F(PlayerDataOperationsTest, LevelAndXpFollowTheRunClass) {
         int playerClass;
         int PlayerData::*level;
         int PlayerData::*xp;
-    } cases[] = {{StoredClass::WARRIOR, &PlayerData::level, &PlayerData::currentXp},
-                 {StoredClass::WARLOCK, &PlayerData::warlockLevel, &PlayerData::warlockCurrentXp},
-                 {StoredClass::PALADIN, &PlayerData::paladinLevel, &PlayerData::paladinCurrentXp}};
+    } cases[] = {{Stored(PlayerClass::WARRIOR), &PlayerData::level, &PlayerData::currentXp},
+                 {Stored(PlayerClass::WARLOCK), &PlayerData::warlockLevel, &PlayerData::warlockCurrentXp},
+                 {Stored(PlayerClass::PALADIN), &PlayerData::paladinLevel, &PlayerData::paladinCurrentXp}};
     for (const auto& c : cases) {
         Player() = PlayerData();
         Run().playerClass = c.playerClass;
@@ -304,12 +305,12 @@ TEST_F(PlayerDataOperationsTest, HighestDifficultyByMode) {
     Player().currentDailyChallengeDay = 5;
     (*Player().dailyChallengeDifficulties)[5] = 2;
 
-    EXPECT_EQ(Player().GetHighestDifficulty(StoredClass::PALADIN, 0), 4);
-    EXPECT_EQ(Player().GetHighestDifficulty(StoredClass::PALADIN, 1), 2);
-    EXPECT_EQ(Player().GetHighestDifficulty(StoredClass::PALADIN, 2), 0);
+    EXPECT_EQ(Player().GetHighestDifficulty(Stored(PlayerClass::PALADIN), 0), 4);
+    EXPECT_EQ(Player().GetHighestDifficulty(Stored(PlayerClass::PALADIN), 1), 2);
+    EXPECT_EQ(Player().GetHighestDifficulty(Stored(PlayerClass::PALADIN), 2), 0);
     EXPECT_EQ(Player().GetHighestDifficulty(9, 0), 0);
 
-    Run().playerClass = StoredClass::PALADIN;
+    Run().playerClass = Stored(PlayerClass::PALADIN);
     Run().gameMode = 0;
     Player().IncrementHighestDifficulty();
     EXPECT_EQ(Player().paladinHighestDifficultyUnlock, 5);

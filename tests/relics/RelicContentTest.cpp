@@ -45,7 +45,8 @@ TEST_F(RelicContentTest, EachClassHasEnoughBossRelicsForTheBossChoice) {
     Relic::InitializeAvailableRelicLists();
     engine::GameObject* managers = engine::GameObject::Create("Managers");
     auto* saves = managers->AddComponent<SaveLoadManager>();
-    for (const int playerClass : {StoredClass::WARRIOR, StoredClass::WARLOCK, StoredClass::PALADIN}) {
+    for (const int playerClass :
+         {Stored(PlayerClass::WARRIOR), Stored(PlayerClass::WARLOCK), Stored(PlayerClass::PALADIN)}) {
         saves->gameData.playerClass = playerClass;
         int bosses = 0;
         for (const Relic::Type type : Relic::GetClassRelics())

@@ -167,13 +167,13 @@ TEST_F(RelicTest, ClassFilterKeepsPoolOrder) {
         std::vector<Type> expected;
     };
     const Case cases[] = {
-        {StoredClass::WARRIOR,
+        {Stored(PlayerClass::WARRIOR),
          {Type::BANDAID, Type::BUCKLER, Type::CAPACITOR, Type::COGWHEEL, Type::COUPON, Type::GASOLINE,
           Type::GLASSSHIELD, Type::KAMA, Type::MIRROR, Type::NAZAR, Type::SEASTAR}},
-        {StoredClass::WARLOCK,
+        {Stored(PlayerClass::WARLOCK),
          {Type::BANDAID, Type::BROKENWAND, Type::CAPACITOR, Type::COUPON, Type::GASOLINE, Type::KAMA,
           Type::MIRROR, Type::MOSS, Type::NAZAR, Type::SEASTAR}},
-        {StoredClass::PALADIN,
+        {Stored(PlayerClass::PALADIN),
          {Type::BANDAID, Type::CAPACITOR, Type::COUPON, Type::GASOLINE, Type::KAMA, Type::MIRROR, Type::NAZAR,
           Type::SEASTAR, Type::SPRING}},
     };
@@ -194,69 +194,74 @@ TEST_F(RelicTest, DrawOfOneRarityWithFallbacks) {
     };
     const Case cases[] = {
         {"common falls to uncommon first",
-         StoredClass::WARRIOR,
+         Stored(PlayerClass::WARRIOR),
          Drop::COMMON,
          false,
          {Type::MIRROR, Type::CAPACITOR},
          Type::CAPACITOR},
         {"common falls to rare last",
-         StoredClass::WARRIOR,
+         Stored(PlayerClass::WARRIOR),
          Drop::COMMON,
          false,
          {Type::MIRROR},
          Type::MIRROR},
         {"uncommon falls to common before rare",
-         StoredClass::WARRIOR,
+         Stored(PlayerClass::WARRIOR),
          Drop::UNCOMMON,
          false,
          {Type::MIRROR, Type::BANDAID},
          Type::BANDAID},
         {"rare falls to uncommon before common",
-         StoredClass::WARRIOR,
+         Stored(PlayerClass::WARRIOR),
          Drop::RARE,
          false,
          {Type::BANDAID, Type::CAPACITOR},
          Type::CAPACITOR},
         {"boss has no fallback",
-         StoredClass::WARRIOR,
+         Stored(PlayerClass::WARRIOR),
          Drop::BOSS,
          false,
          {Type::BANDAID, Type::CAPACITOR, Type::MIRROR},
          Type::NONE},
-        {"boss of the class", StoredClass::WARLOCK, Drop::BOSS, false, {Type::BROKENWAND}, Type::BROKENWAND},
+        {"boss of the class",
+         Stored(PlayerClass::WARLOCK),
+         Drop::BOSS,
+         false,
+         {Type::BROKENWAND},
+         Type::BROKENWAND},
         {"event relics are never drawn",
-         StoredClass::WARRIOR,
+         Stored(PlayerClass::WARRIOR),
          Drop::COMMON,
          false,
          {Type::COGWHEEL},
          Type::NONE},
-        {"empty pool", StoredClass::WARRIOR, Drop::RARE, false, {}, Type::NONE},
+        {"empty pool", Stored(PlayerClass::WARRIOR), Drop::RARE, false, {}, Type::NONE},
         {"warlock skips a warrior relic",
-         StoredClass::WARLOCK,
+         Stored(PlayerClass::WARLOCK),
          Drop::COMMON,
          false,
          {Type::BUCKLER, Type::CAPACITOR},
          Type::CAPACITOR},
         {"warrior takes its own relic",
-         StoredClass::WARRIOR,
+         Stored(PlayerClass::WARRIOR),
          Drop::COMMON,
          false,
          {Type::BUCKLER, Type::CAPACITOR},
          Type::BUCKLER},
         {"outside a shop COUPON is a common relic",
-         StoredClass::WARRIOR,
+         Stored(PlayerClass::WARRIOR),
          Drop::COMMON,
          false,
          {Type::COUPON, Type::CAPACITOR},
          Type::COUPON},
         {"a shop skips COUPON in its own rarity",
-         StoredClass::WARRIOR,
+         Stored(PlayerClass::WARRIOR),
          Drop::COMMON,
          true,
          {Type::COUPON, Type::CAPACITOR},
          Type::CAPACITOR},
         {"a shop may fall back to COUPON",
-         StoredClass::WARRIOR,
+         Stored(PlayerClass::WARRIOR),
          Drop::UNCOMMON,
          true,
          {Type::COUPON},
@@ -274,7 +279,7 @@ TEST_F(RelicTest, DrawOfOneRarityWithFallbacks) {
 }
 
 TEST_F(RelicTest, DrawPicksByLootStreamInPoolOrder) {
-    SetClass(StoredClass::WARRIOR);
+    SetClass(Stored(PlayerClass::WARRIOR));
     const auto loot = static_cast<int>(RandomManager::RandomType::Loot);
     for (int seed = 0; seed < 6; ++seed) {
         Relic::availableRelics = {Type::BANDAID, Type::MOSS, Type::BUCKLER, Type::COUPON};
@@ -288,7 +293,7 @@ TEST_F(RelicTest, DrawPicksByLootStreamInPoolOrder) {
 }
 
 TEST_F(RelicTest, DrawnRelicLeavesPoolUntilReturned) {
-    SetClass(StoredClass::WARRIOR);
+    SetClass(Stored(PlayerClass::WARRIOR));
     Relic::availableRelics = {Type::BANDAID, Type::CAPACITOR};
     const Type first = Relic::GetRandomRelic(Drop::COMMON, false);
     EXPECT_EQ(first, Type::BANDAID);
@@ -304,7 +309,7 @@ TEST_F(RelicTest, DrawnRelicLeavesPoolUntilReturned) {
 }
 
 TEST_F(RelicTest, CursedChestRollTakesNazarOutEvenWhenAnotherIsDrawn) {
-    SetClass(StoredClass::WARRIOR);
+    SetClass(Stored(PlayerClass::WARRIOR));
     Relic::availableRelics = {Type::NAZAR, Type::BANDAID};
     LootStreamRolling(0);  // common: BANDAID
     EXPECT_EQ(Relic::GetRandomRelic(true, false), Type::BANDAID);

@@ -1,6 +1,6 @@
 #pragma once
-// The relic kinds. The damage pipeline and the player ask for a kind by this type, so it sits
-// with the combatants; the relic family builds one kind per member. The member names are the
+// The relic kinds. The saves, the damage pipeline and the player ask for a kind by this type, so
+// it sits with the saves; the relic family builds one kind per member. The member names are the
 // keys of the relic templates and their language entries; the order fixes the stored numbers,
 // and 66 ("NULL" in content) means no relic.
 #include "core/EnumNames.hpp"
