@@ -621,8 +621,11 @@ void BoardManager::HideCardDescription() {
     if (cardTargetDescriptionObject) cardTargetDescriptionObject->gameObject().SetActive(false);
 }
 
-void BoardManager::ShowCardDescription(const std::string& text) {
-    if (cardTargetDescriptionText) cardTargetDescriptionText->text = text;
+void BoardManager::ShowCardDescription(const std::string& text, engine::Color color) {
+    if (engine::Text* label = cardTargetDescriptionText.get()) {
+        if (label->text != text) label->text = text;
+        label->color = color;
+    }
     if (cardTargetDescriptionObject) cardTargetDescriptionObject->gameObject().SetActive(true);
 }
 

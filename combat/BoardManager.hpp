@@ -17,6 +17,7 @@
 #include "core/RandomManager.hpp"
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Math.hpp"
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
 
@@ -147,7 +148,7 @@ public:
     void PlaySound(int option);
     void SetHandVisible(bool visible);
     void HideCardDescription();
-    void ShowCardDescription(const std::string& text);
+    void ShowCardDescription(const std::string& text, engine::Color color);
 
     // Event handlers (registered by Initialize).
     void OnCardUse();

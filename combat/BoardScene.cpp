@@ -2,6 +2,7 @@
 
 #include "combat/BoardManager.hpp"
 #include "combat/CardObject.hpp"
+#include "combat/CardRules.hpp"
 #include "combat/GameManager.hpp"
 #include "combat/Shapes.hpp"
 #include "engine/GameObject.hpp"
@@ -20,38 +21,73 @@ using namespace shapes;
 constexpr Color kEnergy = Color::Hex(0xf0c24b);
 constexpr Color kEndTurn = Color::Hex(0x3b5f3a);
 constexpr Color kGlow = Color::Hex(0xf2d16b);
-constexpr Vec2 kCardSize{240, 336};
+// In the hand at scale 1; raised at scale 2, large enough to read on a small screen.
+constexpr Vec2 kCardSize{180, 252};
 // The fan's centre lies far below the screen, so that the hand is a shallow arc along the bottom.
 constexpr float kFanRadius = 3200;
-constexpr float kHandCentreY = 175;
+constexpr float kHandCentreY = 130;
+// The frame colour of each card type, drawn into that type's own frame.
+constexpr Color kTypeColors[] = {Color::Hex(0x8e3b33), Color::Hex(0x2f6f7a), Color::Hex(0x9a7a2c),
+                                 Color::Hex(0x5a5148)};
 
-// A card object: frame in the type colour, cost orb, title, art window and description.
+engine::Image* Frame(const char* name, GameObject* card, Color color) {
+    engine::Image* frame = Shape(name, card, {0.5f, 0.5f}, {0, 0}, kCardSize, color);
+    frame->cornerRadius = 11;
+    frame->outlineWidth = 2;
+    frame->outlineColor = kBorder;
+    frame->raycastTarget = true;
+    frame->gameObject().SetActive(false);
+    return frame;
+}
+
+// A card object: the rarity shine behind a frame per type, the art window (artwork or emblem),
+// the title band, the description, the cost orb top left and the rarity gem at the bottom.
 GameObject* CardTemplate() {
     GameObject* card = GameObject::CreateTemplate("Card");
     Box(card, {0.5f, 0.5f}, {0, 0}, kCardSize);
     auto* object = card->AddComponent<CardObject>();
     auto* group = card->AddComponent<engine::CanvasGroup>();
     object->canvasGroup = engine::Ref<engine::CanvasGroup>(group);
-    engine::Image* frame = Shape("Frame", card, {0.5f, 0.5f}, {0, 0}, kCardSize, Color::Hex(0x8e3b33));
-    frame->cornerRadius = 18;
-    frame->outlineWidth = 3;
-    frame->outlineColor = kBorder;
-    frame->raycastTarget = true;
-    object->frameImage = engine::Ref<engine::Image>(frame);
-    engine::Image* art = Shape("Art", card, {0.5f, 1}, {0, -92}, {208, 120}, kDeep);
+    engine::Image* shine = Shape("RarityShine", card, {0.5f, 0.5f}, {0, 0}, kCardSize + Vec2{24, 24}, kText);
+    shine->cornerRadius = 20;
+    shine->color.a = 0.55f;
+    shine->gameObject().SetActive(false);
+    object->rarityParticles = engine::Ref<engine::Image>(shine);
+    object->attackBg = engine::Ref<engine::Image>(Frame("AttackBg", card, kTypeColors[0]));
+    object->abilityBg = engine::Ref<engine::Image>(Frame("AbilityBg", card, kTypeColors[1]));
+    object->passiveBg = engine::Ref<engine::Image>(Frame("PassiveBg", card, kTypeColors[2]));
+    object->handicapBg = engine::Ref<engine::Image>(Frame("HandicapBg", card, kTypeColors[3]));
+
+    engine::Image* window = Shape("ArtWindow", card, {0.5f, 1}, {0, -56}, {160, 84}, kDeep);
+    window->cornerRadius = 6;
+    engine::Image* art =
+        Shape("Artwork", &window->gameObject(), {0.5f, 0.5f}, {0, 0}, {160, 84}, Color::White());
+    art->preserveAspect = true;
+    art->gameObject().SetActive(false);
+    object->cardImage = engine::Ref<engine::Image>(art);
     object->emblemImage = engine::Ref<engine::Image>(
-        Shape("Emblem", &art->gameObject(), {0.5f, 0.5f}, {0, 0}, {64, 64}, kText));
-    Shape("TitleBand", card, {0.5f, 0.5f}, {0, 0}, {224, 40}, kPanel, engine::Image::Shape::RECT);
+        Shape("Emblem", &window->gameObject(), {0.5f, 0.5f}, {0, 0}, {44, 44}, kText));
+
+    engine::Image* band = Shape("TitleBand", card, {0.5f, 0.5f}, {0, 12}, {168, 28}, kPanel);
+    band->cornerRadius = 6;
     object->nameText =
-        engine::Ref<engine::Text>(Label("Title", card, {0.5f, 0.5f}, {0, 0}, {220, 40}, "", 24, true));
+        engine::Ref<engine::Text>(Label("Title", card, {0.5f, 0.5f}, {0, 12}, {164, 28}, "", 15, true));
     object->descriptionText = engine::Ref<engine::Text>(Label(
-        "Description", card, {0.5f, 0}, {0, 74}, {212, 128}, "", 22, false, engine::Alignment::UPPER_CENTER));
+        "Description", card, {0.5f, 0}, {0, 70}, {164, 100}, "", 12, false, engine::Alignment::UPPER_CENTER));
+
+    engine::Image* gem =
+        Shape("RarityGem", card, {0.5f, 0}, {0, 10}, {14, 14}, kText, engine::Image::Shape::RECT);
+    gem->gameObject().transform.localRotation = engine::Quaternion::Euler(0, 0, 45);
+    gem->outlineWidth = 1.5f;
+    gem->outlineColor = kDeep;
+    object->rarityImage = engine::Ref<engine::Image>(gem);
+
     engine::Image* orb =
-        Shape("CostOrb", card, {0, 1}, {26, -26}, {56, 56}, kEnergy, engine::Image::Shape::CIRCLE);
-    orb->outlineWidth = 3;
+        Shape("CostOrb", card, {0, 1}, {14, -14}, {38, 38}, kEnergy, engine::Image::Shape::CIRCLE);
+    orb->outlineWidth = 2;
     orb->outlineColor = kDeep;
-    engine::Text* cost = Label("Cost", &orb->gameObject(), {0.5f, 0.5f}, {0, 0}, {56, 56}, "0", 32, true);
-    cost->color = kDeep;
+    engine::Text* cost = Label("Cost", &orb->gameObject(), {0.5f, 0.5f}, {0, 0}, {38, 38}, "", 22, true);
+    cost->color = CardRules::COST_BASE;
     object->energyText = engine::Ref<engine::Text>(cost);
     return card;
 }
@@ -122,22 +158,26 @@ void BuildBoard() {
         engine::Ref<engine::Text>(Pile("DiscardPile", root, {1, 0}, {-110, 330}, discard));
     board->discardTransform = engine::Ref<GameObject>(discard);
 
-    // The hand: fan pivots and cards share one parent, so their positions compare directly.
-    GameObject* handArea = Node("HandArea", root, {0.5f, 0}, {0, kHandCentreY - kFanRadius}, {10, 10});
+    // The hand, at the bottom centre: a raised card sits at its local height 685. The fan's
+    // pivots lie far below it; cards follow their slots by world position.
+    GameObject* handArea = Node("HandArea", root, {0.5f, 0}, {0, 0}, {10, 10});
     board->handContainer = engine::Ref<engine::CanvasGroup>(handArea->AddComponent<engine::CanvasGroup>());
-    board->placeholderTransform = engine::Ref<GameObject>(GameObject::Create("Pivots", handArea));
+    GameObject* pivots = GameObject::Create("Pivots", handArea);
+    pivots->transform.localPosition = {0, kHandCentreY - kFanRadius, 0};
+    board->placeholderTransform = engine::Ref<GameObject>(pivots);
     board->handTransform = engine::Ref<GameObject>(GameObject::Create("Hand", handArea));
     board->cardPlaceholderPivotPrefab = engine::Ref<GameObject>(PivotTemplate());
     board->cardPrefab = engine::Ref<GameObject>(CardTemplate());
 
     // What a held card will do, above the hand.
-    engine::Image* description = Panel("CardTargetDescription", root, {0.5f, 0}, {0, 560}, {720, 96});
+    engine::Image* description = Panel("CardTargetDescription", root, {0.5f, 1}, {0, -110}, {820, 110});
     auto* group = description->gameObject().AddComponent<engine::CanvasGroup>();
     group->alpha = 0;
     group->blocksRaycasts = false;
     board->cardTargetDescriptionObject = engine::Ref<engine::CanvasGroup>(group);
-    board->cardTargetDescriptionText = engine::Ref<engine::Text>(
-        Label("Text", &description->gameObject(), {0.5f, 0.5f}, {0, 0}, {680, 80}, "", 28, false));
+    board->cardTargetDescriptionText =
+        engine::Ref<engine::Text>(Label("Text", &description->gameObject(), {0.5f, 0.5f}, {0, 0}, {780, 96},
+                                        "", 28, false, engine::Alignment::MIDDLE_CENTER));
     description->gameObject().SetActive(false);
 }
 }  // namespace

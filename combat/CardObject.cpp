@@ -4,16 +4,23 @@
 
 #include "cards/Deck.hpp"
 #include "combat/BoardManager.hpp"
+#include "combat/CardRules.hpp"
 #include "combat/GameManager.hpp"
 #include "combat/GlobalLock.hpp"
 #include "combat/PlayerManager.hpp"
+#include "core/LanguageManager.hpp"
 #include "core/MasterManager.hpp"
 #include "core/ObserverManager.hpp"
 #include "core/RandomManager.hpp"
+#include "core/SaveLoadManager.hpp"
 #include "enemies/Enemy.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Input.hpp"
 #include "engine/Random.hpp"
+#include "engine/Resources.hpp"
+#include "engine/Screen.hpp"
 #include "engine/Time.hpp"
+#include "engine/media/Animator.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
@@ -47,10 +54,6 @@ float Step(float dt, float rate) {
     return std::min(1.0f, dt * rate);
 }
 
-// The frame colour of each card type.
-constexpr engine::Color kTypeColors[] = {engine::Color::Hex(0x8e3b33), engine::Color::Hex(0x2f6f7a),
-                                         engine::Color::Hex(0x9a7a2c), engine::Color::Hex(0x5a5148)};
-
 constexpr engine::Color kClassColors[] = {engine::Color::Hex(0xc0453a), engine::Color::Hex(0x7d4fc2),
                                           engine::Color::Hex(0xd9a441)};
 
@@ -63,12 +66,28 @@ engine::Vec3 LocalPoint(const engine::Value& target) {
 }  // namespace
 
 const engine::MethodTable& CardObject::Methods() const {
-    static const engine::MethodTable table = engine::MethodTable(Component::Methods())
-                                                 .Add("ShuffleToDiscard", &CardObject::ShuffleToDiscard)
-                                                 .Add("ShuffleToLibrary", &CardObject::ShuffleToLibrary)
-                                                 .Add("Discard", &CardObject::Discard)
-                                                 .Add("Deplete", &CardObject::Deplete)
-                                                 .Add("DiscardPassive", &CardObject::DiscardPassive);
+    static const engine::MethodTable table =
+        engine::MethodTable(Component::Methods())
+            .Add("ShuffleToDiscard", &CardObject::ShuffleToDiscard)
+            .Add("ShuffleToLibrary", &CardObject::ShuffleToLibrary)
+            .Add("Discard", &CardObject::Discard)
+            .Add("Deplete", &CardObject::Deplete)
+            .Add("DiscardPassive", &CardObject::DiscardPassive)
+            .Add("OnPointerDown", &CardObject::PressedOn)
+            .Add("PressedOn", &CardObject::PressedOn)
+            .Add("DelayedUpdateCardEffectParameter", &CardObject::DelayedUpdateCardEffectParameter)
+            .Add("DelayedUpdateCardEffectParameterCoroutine",
+                 &CardObject::DelayedUpdateCardEffectParameterCoroutine)
+            .Add("OnHPDamageTaken", &CardObject::OnHPDamageTaken)
+            .Add("OnMulticast", &CardObject::OnMulticast)
+            .Add("OnAttackCardUsed", &CardObject::OnAttackCardUsed)
+            .Add("OnDebuffInflicted", &CardObject::OnDebuffInflicted)
+            .Add("OnDemonicUpdated", &CardObject::OnDemonicUpdated)
+            .Add("OnArmorGained", &CardObject::OnArmorGained)
+            .Add("OnAuraGained", &CardObject::OnAuraGained)
+            .Add("OnOverhealed", &CardObject::OnOverhealed)
+            .Add("OnHpDamageGiven", &CardObject::OnHpDamageGiven)
+            .Add("OnEnemyDeath", &CardObject::OnEnemyDeath);
     return table;
 }
 
@@ -78,7 +97,12 @@ void CardObject::Initialize(const std::shared_ptr<Card>& source, int customEnerg
     isBeingDepleted = false;
     isBeingDestroyed = false;
     card = source->ShallowClone();
+    // Effect records of its own: the name rules write values into them, which must never reach
+    // the catalogue card or the other copies of it.
+    for (std::shared_ptr<CardEffect>& effect : card->effects)
+        effect = effect->Clone();
     ShowType();
+    ShowArtwork();
     Initialize(customEnergyCost, customDeplete, customFading, multicastAmount, isMulticast);
 }
 
@@ -95,7 +119,8 @@ void CardObject::Initialize(int customEnergyCost, bool customDeplete, bool custo
     card->isMulticast = copyOfCard->isMulticast = isMulticast;
     if (isMulticast) card->multicast = copyOfCard->multicast = multicastAmount;
     BuildDescription(false);
-    if (customEnergyCost != -1) copyOfCard->energyCost = customEnergyCost;
+    CardRules::ApplySetupCost(*this);
+    if (customEnergyCost != -1) SetEnergyCost(customEnergyCost);
     isAOE = false;
     copyOfCard->effects.clear();
     for (const std::shared_ptr<CardEffect>& effect : card->effects) {
@@ -104,6 +129,9 @@ void CardObject::Initialize(int customEnergyCost, bool customDeplete, bool custo
         isAOE = isAOE || own->targetType == CardEffect::TargetType::AOE;
         copyOfCard->effects.push_back(std::move(own));
     }
+    CardRules::ApplyLateCost(*this);
+    CardRules::Register(*this);
+    UpdateCardVisual();
     UpdateCardEffectParameter();
     UpdateCardDescription();
 }
@@ -130,7 +158,19 @@ void CardObject::InitializeDuplicate(const CardObject& played) {
 }
 
 void CardObject::ShowType() {
-    if (frameImage) frameImage->color = kTypeColors[static_cast<int>(card->type)];
+    const engine::Ref<engine::Image>* backgrounds[] = {&attackBg, &abilityBg, &passiveBg, &handicapBg};
+    for (size_t i = 0; i < 4; ++i)
+        if (engine::Image* bg = backgrounds[i]->get())
+            bg->gameObject().SetActive(static_cast<int>(i) == static_cast<int>(card->type));
+    const bool handicap = card->type == Card::Type::HANDICAP;
+    if (rarityImage) rarityImage->gameObject().SetActive(!handicap);
+    const MasterManager* master = MasterManager::instance.get();
+    const auto rarity = static_cast<size_t>(card->rarity);
+    if (!handicap && master && rarity < master->rarityColors.size()) {
+        if (rarityImage) rarityImage->color = master->rarityColors[rarity];
+        if (rarityParticles) rarityParticles->color = master->rarityColors[rarity];
+    }
+    ShowShine(false);
     if (!emblemImage) return;
     emblemImage->color = kClassColors[static_cast<int>(card->cardClass)];
     // A blade for attacks, a shield for abilities, a sun for passives, a crack for handicaps.
@@ -142,6 +182,21 @@ void CardObject::ShowType() {
     t.localRotation =
         engine::Quaternion::Euler(0, 0, attack || card->type == Card::Type::HANDICAP ? 45.0f : 0.0f);
     t.localScale = attack ? engine::Vec3{0.35f, 1.3f, 1} : engine::Vec3::One();
+}
+
+void CardObject::ShowArtwork() {
+    if (!cardImage) return;
+    static constexpr const char* kFolders[] = {"Warrior", "Warlock", "Paladin"};
+    const engine::SpritePtr art = engine::Resources::LoadSprite(
+        std::string("CardArtworks/") + kFolders[static_cast<int>(card->cardClass)] + "/" + card->name);
+    cardImage->sprite = art;
+    cardImage->gameObject().SetActive(art != nullptr);
+    if (emblemImage) emblemImage->gameObject().SetActive(art == nullptr);
+}
+
+void CardObject::ShowShine(bool shown) {
+    if (rarityParticles && rarityParticles->gameObject().activeSelf() != shown)
+        rarityParticles->gameObject().SetActive(shown);
 }
 
 void CardObject::BuildDescription(bool depleteFirst) {
@@ -156,8 +211,10 @@ void CardObject::BuildDescription(bool depleteFirst) {
 
 void CardObject::ChangeState(State newState) {
     BoardManager* board = Board();
-    if (currentState == State::SELECTED && board && board->selectedCard.get() == this)
-        board->selectedCard = nullptr;
+    if (currentState == State::SELECTED) {
+        ShowShine(false);
+        if (board && board->selectedCard.get() == this) board->selectedCard = nullptr;
+    }
     if (canvasGroup) {
         canvasGroup->interactable = newState == State::INHAND;
         canvasGroup->blocksRaycasts = newState == State::INHAND;
@@ -171,6 +228,7 @@ void CardObject::ChangeState(State newState) {
         case State::INHAND:
             isPlayed = false;
             SetAlpha(1);
+            if (board) board->PlaySound(8);
             if (board) board->HideCardDescription();
             if (currentState == State::SELECTED) animationSpeed = 10;
             if (currentState == State::INDECK) animationSpeed = 5;
@@ -179,6 +237,8 @@ void CardObject::ChangeState(State newState) {
             if (isAOE && board)
                 for (const engine::Ref<Enemy>& enemy : board->enemyList)
                     if (enemy) enemy->isGlowing = true;
+            if (board) board->PlaySound(8);
+            ShowShine(card->type != Card::Type::HANDICAP && !card->isMulticast);
             transform().localScale = {2, 2, 1};
             transform().localRotation = engine::Quaternion::Identity();
             transform().localPosition = {transform().localPosition.x, 305, 0};
@@ -188,6 +248,7 @@ void CardObject::ChangeState(State newState) {
             gameObject().SetAsLastSibling();
             break;
         case State::INDISCARDPILE:
+            if (board) board->PlaySound(8);
             if (board) board->HideCardDescription();
             Post(Event::ONCARDDISCARD);
             Deck::DiscardCard(card);
@@ -220,6 +281,19 @@ void CardObject::SendToHand() {
         }
     }
     ChangeState(State::INHAND);
+}
+
+void CardObject::PressedOn() {
+    const GameManager* game = GameManager::instance.get();
+    BoardManager* board = Board();
+    if (game == nullptr || game->currentState != GameState::PLAYERTURN || game->turnEnded) return;
+    if (board == nullptr || board->selectedCard) return;
+    // The tutorial's steps that teach inspecting take no card, and the one that teaches the
+    // handicap card takes only that.
+    const int tutorial = SaveLoadManager::instance ? SaveLoadManager::instance->tutorialState : 0;
+    if (tutorial == 4 || tutorial == 5 || (tutorial == 6 && card->name != "Slug")) return;
+    if (currentState != State::INHAND) return;
+    ChangeState(State::SELECTED);
 }
 
 void CardObject::PlayCard(Character* targetCharacter) {
@@ -290,38 +364,168 @@ void CardObject::MultiCastLogic() {
     if (card->isMulticast) Post(Event::ONMULTICAST);
 }
 
-int CardObject::GetEffectValue(int index, Character*) const {
-    if (index < 0 || index >= static_cast<int>(copyOfCard->effects.size())) return 0;
-    return copyOfCard->effects[static_cast<size_t>(index)]->GetValue();
+bool CardObject::CanBePlayed() {
+    std::string argument;
+    const std::string reason = CardRules::Refusal(*this, true, argument);
+    if (reason.empty()) return true;
+    std::string text = reason;
+    if (const LanguageManager* language = LanguageManager::instance.get()) try {
+            text = language->StaticString(reason);
+        } catch (const std::out_of_range&) {
+            // A language without the reason still says something.
+        }
+    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, argument);
+    ShowCardDescription(text, engine::Color(1, 0, 0, 1));
+    return false;
+}
+
+int CardObject::GetEffectValue(int index, Character* target) const {
+    return CardRules::EffectValue(*this, index, target);
 }
 
 bool CardObject::CheckCastCost() const {
-    const PlayerManager* player = Player();
-    if (player == nullptr) return false;
-    if (card->isMulticast) {
-        const CharacterBuffDebuff* shards = player->GetBuffDebuffFromType(BuffDebuffType::SOULSHARD);
-        return shards != nullptr && shards->X > 0;
-    }
-    return copyOfCard->energyCost <= player->GetCurrentEnergy();
+    return CardRules::CheckCastCost(*this);
 }
 
 void CardObject::UpdateCardEffectParameter() {
-    UpdateCardDescription();
+    if (isDuplicate) return;
+    bool changed = false;
+    for (size_t i = 0; i < copyOfCard->effects.size(); ++i) {
+        CardEffect& effect = *copyOfCard->effects[i];
+        Character* target =
+            effect.targetType == CardEffect::TargetType::PICKEDTARGET ? hoveredCharacter.get() : nullptr;
+        const std::string value = std::to_string(GetEffectValue(static_cast<int>(i), target));
+        if (effect.value != value) {
+            effect.value = value;
+            changed = true;
+        }
+    }
+    if (card->name == "Final Spark" && !copyOfCard->effects.empty()) {
+        const PlayerManager* player = Player();
+        const CharacterBuffDebuff* sacrifice =
+            player ? player->GetBuffDebuffFromType(BuffDebuffType::SACRIFICE) : nullptr;
+        copyOfCard->effects[0]->repeatAmount = sacrifice ? sacrifice->X / 5 : 0;
+        changed = true;
+    }
+    if (changed) UpdateCardDescription();
+}
+
+void CardObject::DelayedUpdateCardEffectParameter() {
+    StartRoutine("DelayedUpdateCardEffectParameterCoroutine");
+}
+
+engine::Routine CardObject::DelayedUpdateCardEffectParameterCoroutine() {
+    // A frame later the change that called it has settled.
+    co_await engine::NextFrame();
+    UpdateCardEffectParameter();
 }
 
 void CardObject::UpdateCardDescription() {
-    const std::string cost = std::to_string(copyOfCard->energyCost);
-    if (energyText && energyText->text != cost) energyText->text = cost;
-    if (nameText && nameText->text != copyOfCard->title) nameText->text = copyOfCard->title;
     if (!descriptionText) return;
-    // Each value placeholder shows the working copy's value.
-    std::string text = copyOfCard->description;
-    for (size_t i = 0; i < copyOfCard->effects.size(); ++i) {
-        const std::string token = "{" + std::to_string(i) + "}";
-        for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at))
-            text.replace(at, token.size(), std::to_string(GetEffectValue(static_cast<int>(i), nullptr)));
-    }
+    const std::string text = CardRules::Describe(*this);
     if (descriptionText->text != text) descriptionText->text = text;
+}
+
+void CardObject::UpdateCardVisual() {
+    const bool multicastCopy = card->isMulticast;
+    const float a = multicastCopy ? 0.85f : copyOfCard->fading && currentState == State::INHAND ? 0.5f : 1.0f;
+    // Each frame keeps its own type colour; only the fading shows through its alpha.
+    for (engine::Image* bg : {attackBg.get(), abilityBg.get(), passiveBg.get()})
+        if (bg) bg->color.a = a;
+    if (!multicastCopy) {
+        if (cardImage) cardImage->color.a = a;
+        if (emblemImage) emblemImage->color.a = a;
+    }
+    if (energyText) {
+        std::string shown;
+        engine::Color color = energyText->color;
+        if (multicastCopy) {
+            shown = "1";
+            color = CardRules::COST_MULTICAST;
+        } else if (card->unPlayable) {
+            shown = "-";
+        } else {
+            shown = std::to_string(copyOfCard->energyCost);
+            color = CardRules::CostColor(copyOfCard->energyCost, card->energyCost);
+        }
+        if (energyText->text != shown || energyText->color != color) {
+            energyText->text = shown;
+            energyText->color = color;
+        }
+    }
+    if (nameText) {
+        const std::string title = copyOfCard->title + (copyOfCard->isUpgraded ? "+" : "");
+        if (nameText->text != title) nameText->text = title;
+    }
+}
+
+void CardObject::ShowCardDescription(const std::string& str, std::optional<engine::Color> color) {
+    BoardManager* board = Board();
+    if (board == nullptr) return;
+    std::string text = str;
+    if (const LanguageManager* language = LanguageManager::instance.get()) try {
+            text = language->GetTextFromString(str);
+        } catch (const std::exception&) {
+            // Shown as written.
+        }
+    board->ShowCardDescription(text, color.value_or(CardRules::PANEL_TEXT));
+}
+
+void CardObject::SetEnergyCost(int cost) {
+    copyOfCard->energyCost = cost;
+    PlayEnergyAnimation();
+}
+
+void CardObject::RevertEnergyCostToOriginal() {
+    SetEnergyCost(CardRules::OwnCost(*this));
+}
+
+void CardObject::PlayEnergyAnimation() {
+    if (animator) animator->SetTrigger("EnergyUpdated");
+}
+
+void CardObject::StartShineEffect() {
+    if (!card->isMulticast) ShowShine(true);
+}
+
+void CardObject::OnHPDamageTaken() {
+    CardRules::OnCostEvent(*this, 1);
+}
+
+void CardObject::OnMulticast() {
+    CardRules::OnMulticast(*this);
+}
+
+void CardObject::OnAttackCardUsed() {
+    CardRules::OnCostEvent(*this, 1);
+}
+
+void CardObject::OnDebuffInflicted() {
+    CardRules::OnCostEvent(*this, 1);
+}
+
+void CardObject::OnDemonicUpdated() {
+    CardRules::OnDemonicUpdated(*this);
+}
+
+void CardObject::OnArmorGained(int amount) {
+    CardRules::OnCostEvent(*this, amount);
+}
+
+void CardObject::OnAuraGained() {
+    CardRules::OnCostEvent(*this, 1);
+}
+
+void CardObject::OnOverhealed() {
+    CardRules::OnOverhealed(*this);
+}
+
+void CardObject::OnHpDamageGiven(int damage) {
+    CardRules::OnHpDamageGiven(*this, damage);
+}
+
+void CardObject::OnEnemyDeath(Enemy* enemy) {
+    CardRules::OnEnemyDeath(*this, enemy);
 }
 
 void CardObject::Update() {
@@ -332,6 +536,7 @@ void CardObject::Update() {
         UpdateCardEffectParameter();
     }
     StepMotion(engine::Time::deltaTime);
+    UpdateCardVisual();
 }
 
 void CardObject::StepMotion(float dt) {
@@ -352,6 +557,9 @@ void CardObject::StepMotion(float dt) {
                                                Step(dt, static_cast<float>(animationSpeed)));
             break;
         }
+        case State::SELECTED:
+            StepSelected(dt);
+            break;
         case State::INDISCARDPILE:
             ApproachPileAndShrink(dt, true);
             break;
@@ -364,6 +572,42 @@ void CardObject::StepMotion(float dt) {
         default:
             break;
     }
+}
+
+void CardObject::StepSelected(float dt) {
+    engine::Transform& t = transform();
+    BoardManager* board = Board();
+    const bool released = engine::Input::GetMouseButtonUp(0) || engine::Input::GetMouseButtonUp(1);
+    if (!CanBePlayed()) {
+        t.localPosition = engine::mathf::Lerp(t.localPosition, targetSelectedPos, Step(dt, 10));
+        if (released) ChangeState(State::INHAND);
+        return;
+    }
+    const float handLine = BoardManager::HAND_LINE * static_cast<float>(engine::Screen::height());
+    if (engine::Input::mousePosition().y <= handLine) {
+        ShowShine(card->type != Card::Type::HANDICAP && !card->isMulticast);
+        if (board) board->HideCardDescription();
+        t.localPosition = engine::mathf::Lerp(t.localPosition, targetSelectedPos, Step(dt, 6));
+        t.localScale = engine::mathf::Lerp(t.localScale, engine::Vec3{2, 2, 1}, Step(dt, 4));
+        if (released) ChangeState(State::INHAND);
+        return;
+    }
+    ShowCardDescription(descriptionText ? descriptionText->text : copyOfCard->description);
+    ShowShine(false);
+    // Above the line the card shrinks into the play point beside the player's figure.
+    const PlayerManager* player = Player();
+    const float canvasScale = player && player->canvas ? player->canvas->transform.localScale.x : 1.0f;
+    const engine::Vec3 playPoint{170 * canvasScale, static_cast<float>(engine::Screen::height() / 2), 0};
+    t.SetPosition(engine::mathf::Lerp(t.position(), playPoint, Step(dt, 6)));
+    t.localScale = engine::mathf::Lerp(t.localScale, engine::Vec3::One(), Step(dt, 6));
+    if (!released) return;
+    Character* target = copyOfCard->usage == Card::Usage::TARGETENEMY
+                            ? (board ? board->hoveredCharacter.get() : nullptr)
+                            : static_cast<Character*>(PlayerManager::instance.get());
+    if (target && CheckCastCost())
+        PlayCard(target);
+    else
+        ChangeState(State::INHAND);
 }
 
 void CardObject::ApproachPileAndShrink(float dt, bool destroyOnArrival) {

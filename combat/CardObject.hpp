@@ -5,6 +5,7 @@
 // handed to the effect queue when played, and leaves the hand by being discarded, depleted or
 // removed. Owned by the board scene; every path ends with the object destroyed.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cards/Card.hpp"
@@ -15,6 +16,7 @@
 #include "engine/Value.hpp"
 
 namespace engine {
+class Animator;
 class CanvasGroup;
 class Image;
 class Text;
@@ -23,6 +25,7 @@ class Text;
 namespace mb {
 
 class Character;
+class Enemy;
 
 class CardObject : public engine::Component {
     ENGINE_COMPONENT(CardObject)
@@ -50,12 +53,23 @@ public:
     bool isBeingDestroyed = false;
     bool isAOE = false;
     bool isPlayed = false;
+    // Plays the cost change on the trigger "EnergyUpdated".
+    engine::Ref<engine::Animator> animator;
     engine::Ref<engine::Text> energyText;
     engine::Ref<engine::Text> nameText;
     engine::Ref<engine::Text> descriptionText;
-    engine::Ref<engine::Image> frameImage;
-    // The art window's stand-in: the class colour in a shape of the card's type.
+    // The artwork under "CardArtworks/<Class>/<name>" when there is one.
+    engine::Ref<engine::Image> cardImage;
+    // The art window's stand-in without artwork: the class colour in a shape of the card's type.
     engine::Ref<engine::Image> emblemImage;
+    engine::Ref<engine::Image> rarityImage;
+    // One frame per card type, each drawn in its type's colour; all hidden in the template.
+    engine::Ref<engine::Image> attackBg;
+    engine::Ref<engine::Image> abilityBg;
+    engine::Ref<engine::Image> passiveBg;
+    engine::Ref<engine::Image> handicapBg;
+    // The rarity shine around a raised card.
+    engine::Ref<engine::Image> rarityParticles;
     State currentState = State::WAITING;
 
     void Update() override;
@@ -70,18 +84,43 @@ public:
 
     void ChangeState(State newState);
     void SendToHand();
+    // The card's press: selects it when the turn, the board and the tutorial allow.
+    void PressedOn();
     void PlayCard(Character* targetCharacter);
     void Discard();
     void Deplete();
     void DiscardPassive();
     void MultiCastLogic();
 
+    // The play conditions; a failing one shows its reason in red in the board's panel.
+    bool CanBePlayed();
     // The effect's value as the card deals it against `target`.
     int GetEffectValue(int index, Character* target) const;
     // Whether the cost can be paid now: energy, or a soul shard for a multicast copy.
     bool CheckCastCost() const;
     void UpdateCardEffectParameter();
+    void DelayedUpdateCardEffectParameter();
     void UpdateCardDescription();
+    // Alpha, cost and title, every frame.
+    void UpdateCardVisual();
+    // Shows `str` (keywords coloured) in the board's card description panel.
+    void ShowCardDescription(const std::string& str, std::optional<engine::Color> color = std::nullopt);
+    void SetEnergyCost(int cost);
+    void RevertEnergyCostToOriginal();
+    void PlayEnergyAnimation();
+    void StartShineEffect();
+
+    // Bus handlers of the card-name rules.
+    void OnHPDamageTaken();
+    void OnMulticast();
+    void OnAttackCardUsed();
+    void OnDebuffInflicted();
+    void OnDemonicUpdated();
+    void OnArmorGained(int amount);
+    void OnAuraGained();
+    void OnOverhealed();
+    void OnHpDamageGiven(int damage);
+    void OnEnemyDeath(Enemy* enemy);
 
     engine::Routine ShuffleToDiscard(engine::Value target);
     engine::Routine ShuffleToLibrary(engine::Value target);
@@ -89,14 +128,18 @@ public:
     void Drop();
 
 private:
+    engine::Routine DelayedUpdateCardEffectParameterCoroutine();
     engine::Routine DepleteFadeOut();
     engine::Routine PassiveFadeOut();
     void StepMotion(float dt);
+    void StepSelected(float dt);
+    void ShowShine(bool shown);
     void ApproachPileAndShrink(float dt, bool destroyOnArrival);
     float Alpha() const;
     void SetAlpha(float alpha);
     void BuildDescription(bool depleteFirst);
     void ShowType();
+    void ShowArtwork();
 };
 
 }  // namespace mb

@@ -9,6 +9,7 @@
 #include "core/Sound.hpp"
 #include "engine/Time.hpp"
 #include "statuses/Power.hpp"
+#include "statuses/SoulShard.hpp"
 #include "statuses/Toughness.hpp"
 
 namespace mb {
@@ -31,6 +32,7 @@ CharacterBuffDebuff::Kinds& CharacterBuffDebuff::KindRegistry() {
     static Kinds kinds({
         Kinds::Of<Power>(BuffDebuffType::POWER),
         Kinds::Of<Toughness>(BuffDebuffType::TOUGHNESS),
+        Kinds::Of<SoulShard>(BuffDebuffType::SOULSHARD),
     });
     return kinds;
 }

@@ -14,6 +14,7 @@
 #include "app/GameBoot.hpp"
 #include "combat/BoardManager.hpp"
 #include "combat/CardObject.hpp"
+#include "combat/CardRules.hpp"
 #include "combat/GameManager.hpp"
 #include "core/MasterManager.hpp"
 #include "core/SaveLoadManager.hpp"
@@ -72,7 +73,7 @@ public:
             phase = 2;
         }
         if (phase == 2 && master->lockCount == 0 && board && board->effectQueue.empty()) {
-            board->ShowCardDescription("Deal 6 damage to STRAW WARDEN.");
+            board->ShowCardDescription("Deal 6 damage to STRAW WARDEN.", CardRules::PANEL_TEXT);
             phase = 3;
         }
     }

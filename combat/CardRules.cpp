@@ -1,0 +1,294 @@
+#include "combat/CardRules.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+#include <vector>
+
+#include "combat/BoardManager.hpp"
+#include "combat/CardObject.hpp"
+#include "combat/PlayerManager.hpp"
+#include "core/LanguageManager.hpp"
+#include "core/ObserverManager.hpp"
+#include "enemies/Enemy.hpp"
+#include "relics/Relic.hpp"
+#include "statuses/CharacterBuffDebuff.hpp"
+#include "statuses/Power.hpp"
+#include "statuses/Toughness.hpp"
+
+namespace mb {
+namespace {
+using Event = ObserverManager::EventType;
+using T = BuffDebuffType;
+using Effect = CardEffect::EffectType;
+using Intent = EnemyAttack::IntentionType;
+
+PlayerManager* Player() {
+    return PlayerManager::instance.get();
+}
+
+BoardManager* Board() {
+    return BoardManager::instance.get();
+}
+
+// The player's stacks of a status, 0 without the player or the status.
+int Stacks(T type) {
+    const PlayerManager* player = Player();
+    if (player == nullptr) return 0;
+    if (type == T::POWER) return player->power ? player->power->X : 0;
+    if (type == T::TOUGHNESS) return player->toughness ? player->toughness->X : 0;
+    const CharacterBuffDebuff* status = player->GetBuffDebuffFromType(type);
+    return status ? status->X : 0;
+}
+
+bool Has(T type) {
+    const PlayerManager* player = Player();
+    return player != nullptr && player->GetBuffDebuffFromType(type) != nullptr;
+}
+
+int Auras() {
+    const PlayerManager* player = Player();
+    return player ? player->GetUniqueAuraCount() : 0;
+}
+
+// The fight counter that lowers a card's cost, by the card's name; none for other cards.
+std::optional<int> CostCounter(const std::string& name) {
+    const BoardManager* board = Board();
+    const auto count = [board](int BoardManager::*field) { return board ? board->*field : 0; };
+    if (name == "Channel Pain") return count(&BoardManager::numberOfTimesLostHp);
+    if (name == "Decimate") return count(&BoardManager::totalNumberOfAttackCardsUsed);
+    if (name == "Tower Shield") return count(&BoardManager::totalAmorUsed);
+    if (name == "Soulquake") return count(&BoardManager::totalNumberOfDebuffsInflicted);
+    if (name == "Soulwell") return count(&BoardManager::numberOfMulticasts);
+    if (name == "Angelic Edict") return count(&BoardManager::aurasGained);
+    if (name == "Dark Bargain") return Player() ? Player()->GetDemonic() : 0;
+    return std::nullopt;
+}
+
+void Listen(CardObject& card, const std::string& key, const char* method) {
+    ObserverManager::GetInstance().AddObserver(key, method, &card.gameObject());
+}
+
+void LowerCost(CardObject& card, int amount) {
+    card.SetEnergyCost(std::max(0, card.copyOfCard->energyCost - amount));
+}
+}  // namespace
+
+std::string CardRules::Refusal(const CardObject& card, bool flash, std::string& argument) {
+    const PlayerManager* player = Player();
+    const BoardManager* board = Board();
+    if (card.copyOfCard->unPlayable) return "unplayable";
+    if (board && board->cardsPlayed >= 7 && player)
+        if (Relic* eyepatch = player->GetRelicFromType(RelicType::EYEPATCH)) {
+            if (flash) eyepatch->Proc();
+            return "alreadyPlayed";
+        }
+    if (!CheckCastCost(card)) return card.card->isMulticast ? "notEnoughSS" : "notEnoughEnergy";
+
+    const std::string& name = card.card->name;
+    if (name == "Exploit Weakness") {
+        const bool attacking = board && std::any_of(board->enemyList.begin(), board->enemyList.end(),
+                                                    [](const engine::Ref<Enemy>& enemy) {
+                                                        if (!enemy || !enemy->nextAttack) return false;
+                                                        const Intent i = enemy->nextAttack->intentionType;
+                                                        return i == Intent::ATTACK ||
+                                                               i == Intent::ATTACKANDDEBUFF ||
+                                                               i == Intent::ATTACKANDBUFF;
+                                                    });
+        return attacking ? "" : "noAttackIntention";
+    }
+    if (name == "Finisher") {
+        const int used = board ? board->numberOfAttackCardsUsed : 0;
+        if (used > 2) return "";
+        argument = std::to_string(3 - used);
+        return "playXAttacksFirst";
+    }
+    if (name == "Dark Touch") {
+        const Character* hovered = board ? board->hoveredCharacter.get() : nullptr;
+        return hovered && hovered->GetUniqueDebuffCount() > 3 ? "" : "fourUniqueDebuffNeeded";
+    }
+    if (name == "Word of Glory") return Stacks(T::SACRIFICE) > 1 ? "" : "wordOfGloryConditionText";
+    if (name == "Daybreak") return Auras() == 0 ? "" : "daybreakConditionText";
+    if (name == "Ascension") return Auras() > 5 ? "" : "ascensionConditionText";
+    if (name == "Beacon") return Auras() >= 1 ? "" : "beaconConditionText";
+    if (name == "Smite") return Stacks(T::SACRIFICE) > 4 ? "" : "smiteConditionText";
+    if (name == "Holy Prism") return Auras() >= 1 ? "" : "holyPrismConditionText";
+    if (name == "Final Spark") return Stacks(T::SACRIFICE) > 4 ? "" : "finalSparkConditionText";
+    if (name == "Purge") return Stacks(T::OVERHEAL) > 0 ? "" : "purgeConditionText";
+    return "";
+}
+
+bool CardRules::CheckCastCost(const CardObject& card) {
+    const PlayerManager* player = Player();
+    if (player == nullptr) return false;
+    if (card.card->isMulticast) return Stacks(T::SOULSHARD) > 0;
+    return player->GetCurrentEnergy() >= card.copyOfCard->energyCost;
+}
+
+int CardRules::EffectValue(const CardObject& card, int index, Character* target) {
+    const auto at = static_cast<size_t>(index);
+    if (index < 0 || at >= card.card->effects.size() || at >= card.copyOfCard->effects.size()) return 0;
+    try {
+        const int base = card.card->effects[at]->GetValue();
+        const CardEffect& e = *card.copyOfCard->effects[at];
+        const bool self = e.targetType == CardEffect::TargetType::SELF;
+        switch (e.effectType) {
+            case Effect::DAMAGE: {
+                if (self) return base;
+                int v = base + (card.card->name == "Divine Flurry" ? Stacks(T::HOLYPOWER) : Stacks(T::POWER));
+                if (Has(T::FEEBLE)) v = static_cast<int>(static_cast<float>(v) * 0.75f);
+                if (target) v = target->CalculateDamageTaken(v, Player(), true);
+                if (Has(T::ARCHANGELSBLESSING)) v = static_cast<int>(static_cast<float>(v) * 1.5f);
+                return std::max(v, 0);
+            }
+            case Effect::HEAL: {
+                if (!self) return base;
+                int v = base + Stacks(T::HOLYPOWER);
+                if (Has(T::ARCHANGELSBLESSING)) v = static_cast<int>(static_cast<float>(v) * 1.5f);
+                return v;
+            }
+            case Effect::ARMOR: {
+                int v = base + (card.card->name == "Suit Up" ? 0 : Stacks(T::TOUGHNESS));
+                if (Has(T::FRAGILE)) v = static_cast<int>(static_cast<float>(v) * 0.75f);
+                return v;
+            }
+            default:
+                return base;
+        }
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::string CardRules::Describe(const CardObject& card) {
+    const std::string& text = card.copyOfCard->description;
+    const auto& effects = card.copyOfCard->effects;
+    std::string out;
+    size_t start = 0;
+    auto piece = [&](const std::string& p) {
+        if (p.size() == 1 && p[0] >= '0' && p[0] <= '9') {
+            const auto n = static_cast<size_t>(p[0] - '0');
+            if (n >= effects.size()) return;
+            const CardEffect& e = *effects[n];
+            const int shown = e.GetValue();
+            const int own = n < card.card->effects.size() ? card.card->effects[n]->GetValue() : shown;
+            const char* tag = shown < own   ? "<color=#FF0000><b>"
+                              : shown > own ? "<color=#25FF00><b>"
+                                            : "<color=#ffffff><b>";
+            out += tag + e.value + "</b></color>";
+            return;
+        }
+        if (p.size() == 2 && p[0] == 'r' && p[1] >= '0' && p[1] <= '9') {
+            const auto n = static_cast<size_t>(p[1] - '0');
+            if (n >= card.card->effects.size() || n >= effects.size()) return;
+            out += "<color=#ffffff><b>" + std::to_string(effects[n]->repeatAmount) + "</b></color>";
+            return;
+        }
+        out += p;
+    };
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == '{' || text[i] == '}') {
+            piece(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    const LanguageManager* language = LanguageManager::instance.get();
+    if (language == nullptr) return out;
+    try {
+        return language->GetTextFromString(out);
+    } catch (const std::exception&) {
+        // A keyword the language lacks shows as written rather than blanking the card.
+        return out;
+    }
+}
+
+engine::Color CardRules::CostColor(int shown, int own) {
+    return shown == own ? COST_BASE : shown > own ? COST_HIGHER : COST_LOWER;
+}
+
+void CardRules::ApplySetupCost(CardObject& card) {
+    if (const std::optional<int> counter = CostCounter(card.card->name); counter && *counter != 0)
+        LowerCost(card, *counter);
+}
+
+int CardRules::OwnCost(const CardObject& card) {
+    return std::max(0, card.card->energyCost - CostCounter(card.card->name).value_or(0));
+}
+
+void CardRules::ApplyLateCost(CardObject& card) {
+    if (card.card->name == "Consecration" && Has(T::OVERHEAL)) card.SetEnergyCost(0);
+}
+
+void CardRules::Register(CardObject& card) {
+    const PlayerManager* player = Player();
+    const int id = player ? player->id : 0;
+    const auto status = [id](const char* type) {
+        return ObserverManager::Key(Event::ONBUFFDEBUFFUPDATED, id, type);
+    };
+    constexpr const char* refresh = "DelayedUpdateCardEffectParameter";
+    for (const char* type : {"FRAGILE", "TOUGHNESS", "FEEBLE", "POWER", "HOLYPOWER", "ARCHANGELSBLESSING"})
+        Listen(card, status(type), refresh);
+    Listen(card, ObserverManager::Key(Event::ONARMORUPDATED, id), refresh);
+    Listen(card, ObserverManager::Key(Event::ONCARDDEPLETED), refresh);
+    Listen(card, ObserverManager::Key(Event::ONCARDUSE), refresh);
+
+    const std::string& name = card.card->name;
+    if (name == "Channel Pain")
+        Listen(card, ObserverManager::Key(Event::HPDAMAGETAKEN, id), "OnHPDamageTaken");
+    if (name == "Decimate") Listen(card, ObserverManager::Key(Event::ONATTACKCARDUSE), "OnAttackCardUsed");
+    if (name == "Tower Shield") Listen(card, ObserverManager::Key(Event::ONARMORGAINED), "OnArmorGained");
+    if (name == "Soulquake") Listen(card, ObserverManager::Key(Event::ONDEBUFFAPPLIED), "OnDebuffInflicted");
+    if (name == "Dark Bargain") Listen(card, status("DEMONIC"), "OnDemonicUpdated");
+    if (name == "Soulwell" || name == "Soulblast")
+        Listen(card, ObserverManager::Key(Event::ONMULTICAST), "OnMulticast");
+    if (name == "Angelic Edict") Listen(card, ObserverManager::Key(Event::ONAURAGAINED), "OnAuraGained");
+    if (name == "Consecration") Listen(card, status("OVERHEAL"), "OnOverhealed");
+    if (name == "Mind Blast") Listen(card, ObserverManager::Key(Event::ONBUFFDEBUFFUPDATED), refresh);
+    if (name == "Final Spark" || name == "Word of Glory" || name == "Ascension" || name == "Evangelize" ||
+        name == "Judge")
+        Listen(card, status("SACRIFICE"), refresh);
+    if (name == "Commiserate") Listen(card, status("PAIN"), refresh);
+    if (name == "Holy Prism")
+        for (const char* aura :
+             {"HOLYAURA", "WISDOMAURA", "AVENGERAURA", "MIGHTAURA", "HEALAURA", "ENERGYAURA"})
+            Listen(card, status(aura), refresh);
+}
+
+void CardRules::OnCostEvent(CardObject& card, int amount) {
+    LowerCost(card, amount);
+}
+
+void CardRules::OnMulticast(CardObject& card) {
+    if (card.card->name == "Soulwell") LowerCost(card, 1);
+    if (card.card->name == "Soulblast") card.UpdateCardEffectParameter();
+}
+
+void CardRules::OnDemonicUpdated(CardObject& card) {
+    card.SetEnergyCost(std::max(0, card.card->energyCost - (Player() ? Player()->GetDemonic() : 0)));
+}
+
+void CardRules::OnOverhealed(CardObject& card) {
+    card.SetEnergyCost(0);
+    card.UpdateCardVisual();
+}
+
+void CardRules::OnHpDamageGiven(CardObject&, int damage) {
+    if (PlayerManager* player = Player()) player->Heal(damage);
+}
+
+void CardRules::OnEnemyDeath(CardObject& card, Enemy* enemy) {
+    PlayerManager* player = Player();
+    if (card.card->name == "Devour" && player) {
+        player->baseMaxHealth += 2;
+        player->Heal(2);
+    }
+    if (card.card->name == "Plague" && enemy)
+        if (BoardManager* board = Board()) {
+            const int stacks = enemy->GetMaxHealth();
+            const std::vector<engine::Ref<Enemy>> enemies = board->enemyList;
+            for (const engine::Ref<Enemy>& other : enemies)
+                if (other) other->ApplyBuffDebuff(T::DISEASE, stacks);
+        }
+}
+
+}  // namespace mb
