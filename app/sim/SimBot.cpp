@@ -1,108 +1,147 @@
 #include "app/sim/SimBot.hpp"
 
+#include <vector>
+
+#include "cards/Card.hpp"
+#include "combat/BoardManager.hpp"
+#include "combat/CardObject.hpp"
+#include "combat/CardRules.hpp"
+#include "combat/GameManager.hpp"
 #include "core/MasterManager.hpp"
-#include "core/SaveLoadManager.hpp"
-#include "core/SaveRecords.hpp"
-#include "engine/Json.hpp"
-#include "engine/Prefs.hpp"
-#include "engine/Time.hpp"
+#include "enemies/Enemy.hpp"
+#include "engine/Input.hpp"
+#include "engine/Screen.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 namespace mb::sim {
-
-SimReport& SimBot::Report() {
-    static SimReport report;
-    return report;
-}
-
 namespace {
-const char* StateName(MasterManager::State s) {
-    static const char* names[] = {"EMPTY",    "MAINMENU", "ENCOUNTER", "EVENT",   "REST",
-                                  "TREASURE", "SHOP",     "MAP",       "GAMEOVER"};
-    return names[static_cast<int>(s)];
+// Frames the card is held above the hand line before it is let go, so the board picks its target.
+constexpr int kHoldFrames = 4;
+// Frames the bot waits for a press or a play to show on the board before it gives up on it.
+constexpr int kPatience = 30;
+constexpr int kMaxMisses = 3;
+
+engine::Vec2 Centre(engine::GameObject& object) {
+    return engine::UiSystem::ScreenCenterOf(object);
 }
 }  // namespace
 
-// The run the bot plays, as far as the game's screens go today: set a run up for its class on the
-// menu, go to the map, end the run, and come back to the menu.
+SimBot::SimBot(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ULL + 0x2545F4914F6CDD1DULL) {}
+
+int SimBot::Draw(int n) {
+    // splitmix64: small, and the same on every platform.
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    z ^= z >> 31;
+    return static_cast<int>(z % static_cast<std::uint64_t>(n));
+}
+
+bool SimBot::BoardSettled() const {
+    const BoardManager* board = BoardManager::instance.get();
+    const GameManager* game = GameManager::instance.get();
+    const MasterManager* master = MasterManager::instance.get();
+    return board && game && master && game->currentState == GameState::PLAYERTURN && !game->turnEnded &&
+           master->lockCount == 0 && board->effectQueue.empty() &&
+           board->currentState == BoardManager::BoardState::WAITING && !board->selectedCard;
+}
+
+engine::Vec2 SimBot::TargetPoint() const {
+    if (Character* target = target_.get()) return Centre(target->gameObject());
+    // A card without a target is let go in the open above the hand.
+    return {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.6f};
+}
+
 void SimBot::Act() {
-    MasterManager& master = *MasterManager::instance;
-    SaveLoadManager& saves = *SaveLoadManager::instance;
-    using State = MasterManager::State;
+    ++framesInStep_;
     switch (step_) {
-        case 0:
-            if (master.currentState != State::MAINMENU) return;
-            saves.InitializeGameData();
-            saves.gameData.playerClass = playerClass;
-            saves.InitializeClass();
-            saves.InitializeGameMode();
-            saves.SavePlayerData();
-            saves.SaveSettingsData();
-            saves.SaveGameDataJson();
-            master.startingTime = engine::Time::time;
-            master.StartMap();
-            break;
-        case 1:
-            if (master.currentState != State::MAP) return;
-            master.StartGameOver();
-            break;
-        case 2:
-            if (master.currentState != State::GAMEOVER) return;
-            master.StartMainMenu();
-            break;
-        default:
+        case Step::IDLE:
+            if (!BoardSettled()) return;
+            StartPlay();
             return;
-    }
-    ++step_;
-}
-
-void SimBot::Update() {
-    SimReport& report = Report();
-    report.frames = engine::Time::frameCount;
-    MasterManager* master = MasterManager::instance.get();
-    if (!master) return;
-    const bool settled = master->lockCount == 0 && !master->isLoading && master->sceneLoadQueue.empty() &&
-                         master->sceneUnloadQueue.empty();
-    if (settled) {
-        if (master->currentState == MasterManager::State::MAINMENU) report.reachedMenu = true;
-        const std::string name = StateName(master->currentState);
-        if (report.visited.empty() || report.visited.back() != name) report.visited.push_back(name);
-        Act();
-    }
-    if (master->lockCount != 0) {
-        if (lockedSince_ < 0) lockedSince_ = engine::Time::frameCount;
-        if (engine::Time::frameCount - lockedSince_ == lockBudget)
-            report.faults.push_back("soft-lock: the global lock has been held for " +
-                                    std::to_string(lockBudget) + " frames (count " +
-                                    std::to_string(master->lockCount) + ")");
-    } else {
-        lockedSince_ = -1;
-    }
-}
-
-std::vector<std::string> CheckStoredRecords() {
-    std::vector<std::string> faults;
-    auto check = [&](std::string_view key, auto reader) {
-        const std::string text = engine::Prefs::GetString(key);
-        if (text.empty()) return;
-        const auto json = engine::ParseJson(text);
-        if (!json) {
-            faults.push_back("stored '" + std::string(key) + "' is not JSON");
+        case Step::PRESSED: {
+            const BoardManager* board = BoardManager::instance.get();
+            CardObject* selected = board ? board->selectedCard.get() : nullptr;
+            if (selected == nullptr) {
+                if (framesInStep_ < kPatience) return;
+                engine::Input::QueueButton(0, false);
+                step_ = Step::RELEASED;
+                framesInStep_ = 0;
+                return;
+            }
+            // Whatever card the press reached is the one played, as for a player.
+            held_ = selected;
+            target_ = nullptr;
+            if (selected->copyOfCard->usage == Card::Usage::TARGETENEMY) {
+                std::vector<Enemy*> living;
+                for (const engine::Ref<Enemy>& enemy : board->enemyList)
+                    if (enemy && !enemy->isDead) living.push_back(enemy.get());
+                if (!living.empty())
+                    target_ = living[static_cast<size_t>(Draw(static_cast<int>(living.size())))];
+            }
+            engine::Input::QueuePointerMove(TargetPoint());
+            step_ = Step::DRAGGING;
+            framesInStep_ = 0;
             return;
         }
-        try {
-            // Written again, a record must give back exactly what is stored.
-            const std::string again = engine::WriteJson(reader(*json).ToJson());
-            if (again != text)
-                faults.push_back("stored '" + std::string(key) + "' does not read back as written");
-        } catch (const std::exception& e) {
-            faults.push_back("stored '" + std::string(key) + "' does not load: " + e.what());
+        case Step::DRAGGING:
+            engine::Input::QueuePointerMove(TargetPoint());
+            if (framesInStep_ < kHoldFrames) return;
+            engine::Input::QueueButton(0, false);
+            step_ = Step::RELEASED;
+            framesInStep_ = 0;
+            return;
+        case Step::RELEASED: {
+            // Back to idle once the card has left the hand or come back to it.
+            const CardObject* card = held_.get();
+            const bool settled = card == nullptr || card->currentState != CardObject::State::SELECTED;
+            if (settled || framesInStep_ >= kPatience) {
+                const bool missed = card == nullptr ? held_.Identity() == nullptr
+                                                    : card->currentState == CardObject::State::INHAND;
+                misses_ = missed ? misses_ + 1 : 0;
+                step_ = Step::IDLE;
+                framesInStep_ = 0;
+                held_ = nullptr;
+            }
+            return;
         }
-    };
-    check(SaveLoadManager::settingsDataKey,
-          [](const engine::Json& j) { return SettingsSaveData::FromJson(j); });
-    check(SaveLoadManager::playerDataKey, [](const engine::Json& j) { return PlayerData::FromJson(j); });
-    check(SaveLoadManager::gameDataKey, [](const engine::Json& j) { return GameData::FromJson(j); });
-    return faults;
+        case Step::ENDING: {
+            const GameManager* game = GameManager::instance.get();
+            if ((game && (game->turnEnded || game->currentState != GameState::PLAYERTURN)) ||
+                framesInStep_ >= kPatience) {
+                step_ = Step::IDLE;
+                framesInStep_ = 0;
+            }
+            return;
+        }
+    }
+}
+
+void SimBot::StartPlay() {
+    const BoardManager* board = BoardManager::instance.get();
+    std::vector<CardObject*> playable;
+    for (CardObject* card : board->GetCardsHeld()) {
+        std::string argument;
+        if (card->currentState == CardObject::State::INHAND &&
+            CardRules::Refusal(*card, false, argument).empty())
+            playable.push_back(card);
+    }
+    if (playable.empty() || misses_ >= kMaxMisses) {
+        misses_ = 0;
+        PressEndTurn();
+        return;
+    }
+    CardObject* chosen = playable[static_cast<size_t>(Draw(static_cast<int>(playable.size())))];
+    engine::Input::QueuePointerMove(Centre(chosen->gameObject()));
+    engine::Input::QueueButton(0, true);
+    step_ = Step::PRESSED;
+    framesInStep_ = 0;
+}
+
+void SimBot::PressEndTurn() {
+    engine::UiSystem::Press("EndTurnButton");
+    step_ = Step::ENDING;
+    framesInStep_ = 0;
 }
 
 }  // namespace mb::sim

@@ -1,41 +1,45 @@
 #pragma once
-// The simulator's bot: plays the game headless through the same entry points a player uses and
-// watches for the faults a player would meet: an exception, a screen that never unlocks (a
-// soft-lock), or saves that do not read back.
-#include <string>
-#include <vector>
+// The simulator's player: between frames it looks at the fight board as a player sees it and acts
+// only through the engine's input routing: it presses a card, drags it above the hand line onto
+// an enemy (or into the open for a card without a target), lets go, and presses the end-turn
+// button when nothing it holds can be played. Its choices come from its own generator, so the
+// game's random streams never see it. Owned by the fight it plays.
+#include <cstdint>
 
-#include "engine/Component.hpp"
+#include "engine/Math.hpp"
+#include "engine/Object.hpp"
+
+namespace mb {
+class CardObject;
+class Character;
+}  // namespace mb
 
 namespace mb::sim {
 
-struct SimReport {
-    std::vector<std::string> faults;
-    long long frames = 0;
-    bool reachedMenu = false;
-    // Screens the bot saw settle, in order ("MAINMENU", "MAP", ...).
-    std::vector<std::string> visited;
-};
-
-class SimBot : public engine::Component {
-    ENGINE_COMPONENT(SimBot)
+class SimBot {
 public:
-    // Frames the global lock may stay taken before the run counts as soft-locked.
-    long long lockBudget = 60 * 30;
-    int playerClass = 0;
+    explicit SimBot(std::uint64_t seed);
 
-    void Update() override;
-    static SimReport& Report();
-
-private:
-    // The next step of the bot's run, taken once the screen has settled.
+    // Called before each frame: queues this frame's pointer input, if any.
     void Act();
 
-    long long lockedSince_ = -1;
-    int step_ = 0;
-};
+private:
+    enum class Step { IDLE, PRESSED, DRAGGING, RELEASED, ENDING };
 
-// Every stored record must read back as its record; returns the faults found.
-std::vector<std::string> CheckStoredRecords();
+    // A whole number in [0, n) from the bot's own generator.
+    int Draw(int n);
+    bool BoardSettled() const;
+    void StartPlay();
+    void PressEndTurn();
+    engine::Vec2 TargetPoint() const;
+
+    std::uint64_t state_;
+    Step step_ = Step::IDLE;
+    int framesInStep_ = 0;
+    // Plays in a row that came back to the hand: after a few, the bot ends its turn.
+    int misses_ = 0;
+    engine::Ref<CardObject> held_;
+    engine::Ref<Character> target_;
+};
 
 }  // namespace mb::sim

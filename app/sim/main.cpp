@@ -1,92 +1,153 @@
-// marrowbeck-sim: plays headless runs with a bot and fails on an exception, a soft-lock or a save
-// that does not read back. Test tooling, not part of the game.
+// marrowbeck-sim: plays fights headless with a bot that acts only through the pointer, one line
+// per fight, and fails on a soft-lock, a logged exception, a fight that never ends or a lock left
+// taken after it. Test tooling, not part of the game.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/GameBoot.hpp"
-#include "app/sim/SimBot.hpp"
-#include "engine/Application.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Log.hpp"
-#include "engine/Prefs.hpp"
-#include "engine/Scene.hpp"
+#include "app/sim/SimFight.hpp"
 
 namespace {
 const char* kUsage =
-    "usage: marrowbeck-sim [--seed N] [--class WARRIOR|WARLOCK|PALADIN] [--frames N] [--content DIR]\n";
+    "usage: marrowbeck-sim --fight LINEUP|all [--class WARRIOR|WARLOCK|PALADIN|all] [--seed N]\n"
+    "                      [--count K] [--difficulty D] [--fast] [--data-dir DIR] [--content DIR]\n"
+    "                      [--max-frames F]\n";
+const char* kClassNames[] = {"WARRIOR", "WARLOCK", "PALADIN"};
 
 bool ParseInt(const std::string& text, long long& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && ptr == text.data() + text.size();
 }
+
+int BadOption(const std::string& message) {
+    std::fprintf(stderr, "marrowbeck-sim: %s\n%s", message.c_str(), kUsage);
+    return 2;
+}
+
+// The line-ups of the content, in byte order of their names.
+std::vector<std::string> Lineups(const std::string& contentDir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(contentDir) / "Scenes" / "Lineups", ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Each fight in a process of its own, so every line is what the same options give alone.
+bool PlayInChild(const mb::sim::FightSetup& setup) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        std::fprintf(stderr, "marrowbeck-sim: cannot start a fight: fork failed\n");
+        return false;
+    }
+    if (child == 0) {
+        const mb::sim::FightOutcome out = mb::sim::SimFight::Run(setup);
+        std::printf("class=%s seed=%lld fight=%s result=%s turns=%d hp=%d/%d frames=%lld\n",
+                    kClassNames[setup.playerClass], setup.seed, setup.fight.c_str(), out.result.c_str(),
+                    out.turns, out.hp, out.maxHp, out.frames);
+        if (!out.passed)
+            std::fprintf(stderr, "marrowbeck-sim: class=%s seed=%lld fight=%s: %s\n",
+                         kClassNames[setup.playerClass], setup.seed, setup.fight.c_str(), out.fault.c_str());
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::exit(out.passed ? 0 : 1);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) < 0) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    engine::AppOptions options;
-    options.headless = true;
-    options.frames = 60 * 60;
+    std::string fight;
+    int modes = 0;
+    std::vector<int> classes = {0};
     long long seed = 1;
-    int playerClass = 0;
+    long long count = 1;
+    long long difficulty = 0;
+    long long maxFrames = 200000;
+    bool fast = false;
+    std::string dataDir;
+    std::string contentDir = "content";
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (a == "--seed" && hasValue && ParseInt(args[i + 1], seed)) {
-            ++i;
-        } else if (a == "--frames" && hasValue && ParseInt(args[i + 1], options.frames) &&
-                   options.frames > 0) {
-            ++i;
-        } else if (a == "--content" && hasValue) {
-            options.contentDir = args[++i];
-        } else if (a == "--class" && hasValue) {
-            const std::string& c = args[++i];
-            playerClass = c == "WARRIOR" ? 0 : c == "WARLOCK" ? 1 : c == "PALADIN" ? 2 : -1;
-            if (playerClass < 0) {
-                std::fprintf(stderr, "marrowbeck-sim: unknown class %s\n%s", c.c_str(), kUsage);
-                return 2;
+        const std::string value = hasValue ? args[i + 1] : "";
+        if (a == "--fast") {
+            fast = true;
+            continue;
+        }
+        if (!hasValue) return BadOption("missing value for " + a);
+        ++i;
+        if (a == "--fight") {
+            fight = value;
+            ++modes;
+        } else if (a == "--class") {
+            if (value == "all") {
+                classes = {0, 1, 2};
+                continue;
             }
+            const auto* at = std::find(std::begin(kClassNames), std::end(kClassNames), value);
+            if (at == std::end(kClassNames)) return BadOption("unknown class " + value);
+            classes = {static_cast<int>(at - std::begin(kClassNames))};
+        } else if (a == "--seed") {
+            if (!ParseInt(value, seed)) return BadOption("bad seed " + value);
+        } else if (a == "--count") {
+            if (!ParseInt(value, count) || count < 1) return BadOption("bad count " + value);
+        } else if (a == "--difficulty") {
+            if (!ParseInt(value, difficulty) || difficulty < 0) return BadOption("bad difficulty " + value);
+        } else if (a == "--max-frames") {
+            if (!ParseInt(value, maxFrames) || maxFrames < 1) return BadOption("bad frame limit " + value);
+        } else if (a == "--data-dir") {
+            dataDir = value;
+        } else if (a == "--content") {
+            contentDir = value;
         } else {
-            std::fprintf(stderr, "marrowbeck-sim: bad option %s\n%s", a.c_str(), kUsage);
-            return 2;
+            return BadOption("bad option " + a);
         }
     }
-    options.seed = static_cast<int>(seed);
-    const auto dataDir =
-        std::filesystem::temp_directory_path() / ("marrowbeck-sim-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    options.dataDir = dataDir.string();
+    if (modes != 1) return BadOption("give exactly one --fight");
+    const std::vector<std::string> known = Lineups(contentDir);
+    std::vector<std::string> fights = {fight};
+    if (fight == "all") fights = known;
+    if (fights.empty()) return BadOption("no line-ups under " + contentDir + "/Scenes/Lineups");
+    if (fight != "all" && std::find(known.begin(), known.end(), fight) == known.end())
+        return BadOption("unknown line-up " + fight);
 
-    mb::sim::SimReport& report = mb::sim::SimBot::Report();
-    const int hook = engine::Log::AddHook([&](const engine::LogMessage& m) {
-        if (m.kind == engine::LogKind::EXCEPTION) report.faults.push_back("exception: " + m.text);
-    });
-    std::vector<std::string> storeFaults;
-    const int code = engine::Application::Run(options, [&](std::string& error) {
-        if (!mb::BootGame(error)) return false;
-        engine::GameObject* bot = engine::GameObject::Create("SimBot");
-        engine::SceneManager::DontDestroyOnLoad(bot);
-        bot->AddComponent<mb::sim::SimBot>()->playerClass = playerClass;
-        return true;
-    });
-    engine::Log::RemoveHook(hook);
-    // The store is closed by now: reopen it to read what the run left behind.
-    if (code == 0 && engine::Prefs::Open((dataDir / "prefs.sqlite3").string())) {
-        storeFaults = mb::sim::CheckStoredRecords();
-        engine::Prefs::Close();
-    }
-    std::filesystem::remove_all(dataDir);
-    report.faults.insert(report.faults.end(), storeFaults.begin(), storeFaults.end());
-    if (code == 0 && !report.reachedMenu) report.faults.push_back("the main menu was never reached");
-    std::string path;
-    for (const std::string& v : report.visited)
-        path += (path.empty() ? "" : " > ") + v;
-    for (const std::string& f : report.faults)
-        std::fprintf(stderr, "marrowbeck-sim: %s\n", f.c_str());
-    if (code != 0) return code;
-    std::printf("marrowbeck-sim: seed %lld, class %d, %lld frames, %s, %zu faults\n", seed, playerClass,
-                report.frames, path.c_str(), report.faults.size());
-    return report.faults.empty() ? 0 : 1;
+    const bool ownDataDir = dataDir.empty();
+    if (ownDataDir)
+        dataDir = (std::filesystem::temp_directory_path() / ("marrowbeck-sim-" + std::to_string(::getpid())))
+                      .string();
+    int passed = 0;
+    int failed = 0;
+    for (const std::string& name : fights)
+        for (const int playerClass : classes)
+            for (long long s = seed; s < seed + count; ++s) {
+                mb::sim::FightSetup setup;
+                setup.playerClass = playerClass;
+                setup.seed = s;
+                setup.fight = name;
+                setup.difficulty = static_cast<int>(difficulty);
+                setup.fast = fast;
+                setup.dataDir = dataDir;
+                setup.contentDir = contentDir;
+                setup.maxFrames = maxFrames;
+                (PlayInChild(setup) ? passed : failed) += 1;
+            }
+    if (ownDataDir) std::filesystem::remove_all(dataDir);
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
 }

@@ -1,0 +1,39 @@
+#pragma once
+// One simulated fight: the game booted headless on a fresh store, a fresh run record of one class,
+// the line-up entered through the scene flow, and the bot playing until the fight is won, the
+// player dies, or a fault shows. Test tooling, not part of the game.
+#include <string>
+
+namespace mb::sim {
+
+struct FightSetup {
+    int playerClass = 0;
+    long long seed = 1;
+    std::string fight;
+    int difficulty = 0;
+    bool fast = false;
+    std::string dataDir;  // the store's folder; its old store is removed first
+    std::string contentDir = "content";
+    long long maxFrames = 200000;
+};
+
+struct FightOutcome {
+    bool passed = false;
+    std::string result;  // "won", "died" or "failed"
+    std::string fault;   // why it failed
+    int turns = 0;
+    int hp = 0;
+    int maxHp = 0;
+    long long frames = 0;
+};
+
+class SimFight {
+public:
+    // Frames the global lock may stay taken in a row, and after the end, before a fight fails.
+    static constexpr long long LOCK_BUDGET = 1800;
+    static constexpr long long SETTLE_FRAMES = 120;
+
+    static FightOutcome Run(const FightSetup& setup);
+};
+
+}  // namespace mb::sim
