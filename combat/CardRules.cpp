@@ -36,7 +36,7 @@ int Stacks(T type) {
     const PlayerManager* player = Player();
     if (player == nullptr) return 0;
     if (type == T::POWER) return player->power ? player->power->X : 0;
-    if (type == T::TOUGHNESS) return player->toughness ? player->toughness->X : 0;
+    if (type == T::TOUGHNESS && player->toughness) return player->toughness->X;
     const CharacterBuffDebuff* status = player->GetBuffDebuffFromType(type);
     return status ? status->X : 0;
 }
