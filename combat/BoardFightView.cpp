@@ -80,6 +80,14 @@ std::optional<int> BoardFightView::EncounterAct() const {
     return Encounter::Current().CurrentAct();
 }
 
+void BoardFightView::PlayTakeDamageAnimation() {
+    if (BoardManager* board = Board()) board->PlayTakeDamageAnimation();
+}
+
+void BoardFightView::PlayTakeShieldDamageAnimation() {
+    if (BoardManager* board = Board()) board->PlayTakeShieldDamageAnimation();
+}
+
 void BoardFightView::AddTotalArmorUsed(int amount) {
     if (BoardManager* board = Board()) board->totalAmorUsed += amount;
 }

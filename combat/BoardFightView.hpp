@@ -21,6 +21,8 @@ public:
     int NumberOfMulticasts() const override;
     int TurnCount() const override;
     std::optional<int> EncounterAct() const override;
+    void PlayTakeDamageAnimation() override;
+    void PlayTakeShieldDamageAnimation() override;
     void AddTotalArmorUsed(int amount) override;
     void HoverCharacter(Character& character) override;
     void SetHandVisible(bool visible) override;

@@ -19,6 +19,7 @@
 #include "engine/Time.hpp"
 #include "engine/media/Animator.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "relics/Relic.hpp"
@@ -627,6 +628,31 @@ void BoardManager::ShowCardDescription(const std::string& text, engine::Color co
         label->color = color;
     }
     if (cardTargetDescriptionObject) cardTargetDescriptionObject->gameObject().SetActive(true);
+}
+
+void BoardManager::PlayTakeDamageAnimation() {
+    StopRoutine("DamageFlash");
+    StartRoutine(FlashRoutine(damagedImage, true), "DamageFlash");
+}
+
+void BoardManager::PlayTakeShieldDamageAnimation() {
+    StopRoutine("ShieldFlash");
+    StartRoutine(FlashRoutine(shieldDamagedImage, false), "ShieldFlash");
+}
+
+engine::Routine BoardManager::FlashRoutine(engine::Ref<engine::Image> image, bool realTime) {
+    if (!image) co_return;
+    image->gameObject().SetActive(true);
+    image->color.a = 0.5f;
+    while (image && image->color.a > 0.05f) {
+        co_await engine::NextFrame();
+        if (!image) co_return;
+        const float dt = realTime ? engine::Time::unscaledDeltaTime : engine::Time::deltaTime;
+        image->color.a = engine::mathf::Lerp(image->color.a, 0.0f, std::min(1.0f, 2 * dt));
+    }
+    if (!image) co_return;
+    image->gameObject().SetActive(false);
+    image->color.a = 0.5f;
 }
 
 void BoardManager::OnCardUse() {

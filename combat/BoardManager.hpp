@@ -24,6 +24,7 @@
 namespace engine {
 class Animator;
 class CanvasGroup;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -88,6 +89,9 @@ public:
     std::vector<engine::Ref<CardObject>> hand;
     engine::Ref<engine::Text> drawPileText;
     engine::Ref<engine::Text> discardPileText;
+    // The screen flashes: red when the player loses health, blue when armor takes a hit.
+    engine::Ref<engine::Image> damagedImage;
+    engine::Ref<engine::Image> shieldDamagedImage;
 
     void Awake() override;
     void Update() override;
@@ -148,6 +152,8 @@ public:
     void PlaySound(int option);
     void SetHandVisible(bool visible);
     void HideCardDescription();
+    void PlayTakeDamageAnimation();
+    void PlayTakeShieldDamageAnimation();
     void ShowCardDescription(const std::string& text, engine::Color color);
 
     // Event handlers (registered by Initialize).
@@ -168,6 +174,9 @@ public:
 
 private:
     engine::Routine DrawRoutine();
+    // The flash fades on real time, so it goes on while the revival offer stops the game's time;
+    // the armor flash on the game's time.
+    engine::Routine FlashRoutine(engine::Ref<engine::Image> image, bool realTime);
     engine::Routine DiscardRoutine();
     void LayOutHand();
     void PumpQueue();

@@ -1,5 +1,7 @@
 #include "combat/BoardScene.hpp"
 
+#include <tuple>
+
 #include "combat/BoardManager.hpp"
 #include "combat/CardObject.hpp"
 #include "combat/CardRules.hpp"
@@ -10,6 +12,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace mb {
 namespace {
@@ -179,6 +182,18 @@ void BuildBoard() {
         engine::Ref<engine::Text>(Label("Text", &description->gameObject(), {0.5f, 0.5f}, {0, 0}, {780, 96},
                                         "", 28, false, engine::Alignment::MIDDLE_CENTER));
     description->gameObject().SetActive(false);
+
+    // The flashes cover the screen and catch no presses.
+    for (auto [name, color, field] :
+         {std::tuple{"DamageFlash", Color::Hex(0xd9453b), &board->damagedImage},
+          std::tuple{"ShieldFlash", Color::Hex(0x7fa7c9), &board->shieldDamagedImage}}) {
+        engine::Image* flash =
+            Shape(name, root, {0.5f, 0.5f}, {0, 0}, {1920, 1080}, color, engine::Image::Shape::RECT);
+        flash->gameObject().GetComponent<engine::RectTransform>()->Stretch();
+        flash->color.a = 0.5f;
+        flash->gameObject().SetActive(false);
+        *field = engine::Ref<engine::Image>(flash);
+    }
 }
 }  // namespace
 
