@@ -31,6 +31,7 @@ class Text;
 namespace mb {
 
 class CardObject;
+class CardPlayRules;
 class Character;
 class Enemy;
 
@@ -92,6 +93,21 @@ public:
     // The screen flashes: red when the player loses health, blue when armor takes a hit.
     engine::Ref<engine::Image> damagedImage;
     engine::Ref<engine::Image> shieldDamagedImage;
+    // The card plays' visual effects (CardVisualEffects): area effects restarted in place, and
+    // templates copied onto each target hit.
+    engine::Ref<engine::GameObject> cleaveEffect;
+    engine::Ref<engine::GameObject> thunderclapEffect;
+    engine::Ref<engine::GameObject> lightningSphereBlastEffect;
+    engine::Ref<engine::GameObject> shadowSphereBlastEffect;
+    engine::Ref<engine::GameObject> inDirectDamageEffect;
+    engine::Ref<engine::GameObject> defaultDamageEffect;
+    engine::Ref<engine::GameObject> lifeEffect;
+    engine::Ref<engine::GameObject> heavyEffect;
+    engine::Ref<engine::GameObject> lightningPillarBlastEffectPrefab;
+    engine::Ref<engine::GameObject> shadowPillarBlastEffectPrefab;
+    engine::Ref<engine::GameObject> soulEscapeEffectPrefab;
+    engine::Ref<engine::GameObject> arcanePillarBlastEffectPrefab;
+    engine::Ref<engine::GameObject> firePillarBlastEffectPrefab;
 
     void Awake() override;
     void Update() override;
@@ -190,10 +206,19 @@ private:
     void ShuffleNewCard(const std::shared_ptr<Card>& card, int count, int index, const char* routine);
     void InsertInGroup(EffectResolver record);
 
-    // Parts of the resolution routine.
-    void ApplyEffect(const CardEffect& effect, int index, Character* target, CardObject* cardObject,
-                     bool cardPlay);
-    void AfterCardPlay(CardObject& card, engine::Ref<Character> currentTarget, bool castTwice);
+    // Parts of the resolution routine. One repeat of one effect, as it acts on each target entry:
+    // the card play's rules (null in a reaction), the record's target, the repeat's angle and
+    // whether an area effect stands for its hits.
+    struct EffectStep {
+        const CardEffect& effect;
+        int index;
+        Character* recordTarget;
+        CardPlayRules* play;
+        float angle;
+        bool showHitEffects;
+    };
+    void ApplyEffect(const EffectStep& step, Character* target);
+    void AfterCardPlay(CardPlayRules& play, engine::Ref<Character> currentTarget, bool castTwice);
     void QueueDuplicate(CardObject& played, engine::Ref<Character>& currentTarget, bool voodoo);
     void RefusePlay(CardObject* cardObject);
 

@@ -1,10 +1,16 @@
 // The resolution of one effect-queue record: BoardManager::ProcessEffect and its parts.
 #include <algorithm>
+#include <memory>
 
 #include "combat/BoardManager.hpp"
+#include "combat/CardNames.hpp"
 #include "combat/CardObject.hpp"
+#include "combat/CardPlayRules.hpp"
+#include "combat/CardVisualEffects.hpp"
+#include "combat/EffectRules.hpp"
 #include "combat/GameManager.hpp"
 #include "combat/GlobalLock.hpp"
+#include "combat/NamedCardEffects.hpp"
 #include "combat/PlayerManager.hpp"
 #include "core/Achievements.hpp"
 #include "core/ObserverManager.hpp"
@@ -21,9 +27,14 @@ using Target = CardEffect::TargetType;
 
 constexpr float kEffectPause = 0.15f;
 constexpr float kRelicPause = 0.4f;
+constexpr float kRememberPause = 0.1f;
 
 float EffectPause() {
     return BoardManager::FastMode() ? kEffectPause * 0.5f : kEffectPause;
+}
+
+float RememberPause() {
+    return BoardManager::FastMode() ? kRememberPause * 0.5f : kRememberPause;
 }
 
 float RelicPause() {
@@ -87,7 +98,21 @@ engine::Routine BoardManager::ProcessEffect(EffectResolver record) {
     }
 
     const bool cardPlay = record.IsCardPlay();
+    if (!cardPlay && record.effects.empty()) {
+        if (named == cardnames::kRemember) {
+            // Names depleted during the waits are remembered too: the list is read as it grows.
+            for (size_t i = 0; i < depletedCards.size(); ++i) {
+                co_await engine::Seconds(RememberPause());
+                NamedCardEffects::RememberCard(*this, depletedCards[i]);
+            }
+            depletedCards.clear();
+        } else if (!named.empty()) {
+            NamedCardEffects::Run(*this, named);
+        }
+    }
+
     bool castTwice = false;
+    std::unique_ptr<CardPlayRules> play;
     std::vector<std::shared_ptr<CardEffect>> effects = record.effects;
     if (cardPlay) {
         CardObject* card = record.cardObject.get();
@@ -102,6 +127,8 @@ engine::Routine BoardManager::ProcessEffect(EffectResolver record) {
         }
         lastCardPlayed = card->card;
         castTwice = card->card->type == Card::Type::ATTACK && doubleUpUsed;
+        play = std::make_unique<CardPlayRules>(*card, record.targetCharacter.get());
+        play->BeforeEffects(*this);
         Post(Event::EARLYONCARDUSE, player);
         effects = card->copyOfCard->effects;
     }
@@ -110,6 +137,9 @@ engine::Routine BoardManager::ProcessEffect(EffectResolver record) {
     std::vector<engine::Ref<Character>> lastRandom{engine::Ref<Character>()};
     for (size_t i = 0; i < effects.size(); ++i) {
         const std::shared_ptr<CardEffect> effect = effects[i];
+        if (effect->hasCondition && !effect->condition.empty() &&
+            !EffectRules::ConditionHolds(effect->condition, record.targetCharacter.get()))
+            continue;
         if (i >= 1) co_await engine::Seconds(EffectPause());
         for (int j = 0; j < effect->repeatAmount; ++j) {
             if (j >= 1 && effect->effectType != Effect::DRAWCARD) co_await engine::Seconds(EffectPause());
@@ -145,31 +175,41 @@ engine::Routine BoardManager::ProcessEffect(EffectResolver record) {
                 }
             }
             // The card's visual effect turns by an angle of its own for every repeat.
-            if (cardPlay) (void)engine::Random::Range(0, 360);
+            float angle = 0;
+            bool showHitEffects = true;
+            if (play) {
+                angle = static_cast<float>(engine::Random::Range(0, 360));
+                showHitEffects = !CardVisualEffects::PlayAreaEffect(*this, play->cardObject());
+            }
+            const EffectStep step{*effect, static_cast<int>(i), record.targetCharacter.get(), play.get(),
+                                  angle,   showHitEffects};
             for (const engine::Ref<Character>& target : targets)
-                ApplyEffect(*effect, static_cast<int>(i), target.get(), record.cardObject.get(), cardPlay);
+                ApplyEffect(step, target.get());
         }
     }
 
-    if (cardPlay)
-        if (CardObject* card = record.cardObject.get())
-            AfterCardPlay(*card, record.targetCharacter, castTwice);
+    if (play) AfterCardPlay(*play, record.targetCharacter, castTwice);
     if (record.removeBuffDebuff)
         if (engine::Component* callback = record.callbackObject.get())
             callback->gameObject().SendMessage("RemoveBuffDebuff");
 }
 
-void BoardManager::ApplyEffect(const CardEffect& effect, int index, Character* target, CardObject* cardObject,
-                               bool cardPlay) {
+void BoardManager::ApplyEffect(const EffectStep& step, Character* target) {
+    const CardEffect& effect = step.effect;
+    CardPlayRules* play = step.play;
+    CardObject* cardObject = play ? play->cardObject() : nullptr;
+    const bool cardPlay = play != nullptr;
     PlayerManager* player = PlayerManager::instance.get();
     switch (effect.effectType) {
         case Effect::DAMAGE: {
             if (target == nullptr) return;
             // A reaction's value goes through the value reader too: reactions may carry a card's
             // own expressions ("{POWER}+2"), which a plain number read would choke on.
-            const int amount =
-                cardPlay && cardObject ? cardObject->GetEffectValue(index, target) : effect.GetValue();
+            int amount = cardObject ? cardObject->GetEffectValue(step.index, target) : effect.GetValue();
             if (amount == 0) return;
+            if (target != player && step.showHitEffects)
+                CardVisualEffects::PlayDamageEffect(*this, cardObject, *target, step.angle);
+            if (play) amount = play->DamageAmount(amount);
             if (target == player && effect.targetType == Target::SELF) {
                 target->LoseHealth(amount, player, false, true);
                 Achievements::Current().ReportProgress("SelfDamageEvent", amount);
@@ -192,12 +232,14 @@ void BoardManager::ApplyEffect(const CardEffect& effect, int index, Character* t
             if (target) target->GainArmor(effect.GetValue());
             break;
         case Effect::BUFFDEBUFF:
+            if (play && play->ApplyBuffDebuff(*this, effect, target)) break;
             if (target) {
                 target->ApplyBuffDebuff(effect.buffDebuffType, effect.GetValue());
                 target->UpdateIntention();
             }
             break;
         case Effect::DRAWCARD:
+            if (play && play->DrawCard(*this, effect)) break;
             DrawNewCard(effect.cardDrawEnergyCost, effect.cardDrawDeplete, effect.cardDrawFading);
             break;
         case Effect::GAINENERGY:
@@ -210,11 +252,15 @@ void BoardManager::ApplyEffect(const CardEffect& effect, int index, Character* t
             DepleteRandomCardFromHand(cardObject);
             break;
         case Effect::CUSTOM:
+            EffectRules::RunCustomId(*this, effect, step.index, step.recordTarget, cardObject);
             break;
     }
 }
 
-void BoardManager::AfterCardPlay(CardObject& card, engine::Ref<Character> currentTarget, bool castTwice) {
+void BoardManager::AfterCardPlay(CardPlayRules& play, engine::Ref<Character> currentTarget, bool castTwice) {
+    CardObject* played = play.cardObject();
+    if (played == nullptr) return;
+    CardObject& card = *played;
     PlayerManager* player = PlayerManager::instance.get();
     Post(Event::ONCARDUSE, player);
     switch (card.card->type) {
@@ -233,6 +279,7 @@ void BoardManager::AfterCardPlay(CardObject& card, engine::Ref<Character> curren
         case Card::Type::HANDICAP:
             break;
     }
+    play.AfterEffects(*this);
     card.isPlayed = true;
     const char* exit = card.isDuplicate || card.copyOfCard->type == Card::Type::PASSIVE ? "DiscardPassive"
                        : card.copyOfCard->deplete                                       ? "Deplete"
