@@ -1,7 +1,7 @@
 // The rules keyed by a played card's name, one row per rule: each plays the real card from the
 // catalogue against two training enemies and checks what its rule changed before, inside or after
 // the card's effects.
-#include "FightFixture.hpp"
+#include "CardRulesFixture.hpp"
 
 #include <functional>
 
@@ -26,39 +26,6 @@ public:
                                                      .Add("OnHpDamageGiven", &HandlerProbe::OnHpDamageGiven)
                                                      .Add("OnEnemyDeath", &HandlerProbe::OnEnemyDeath);
         return table;
-    }
-};
-
-class CardRulesFixture : public FightFixture {
-public:
-    void SetUp() override {
-        FightFixture::SetUp();
-        SetUpRun(std::vector<std::string>(10, "Slash"));
-        StartFight("TwoEnemies");
-        Player().currentEnergy = 20;
-    }
-    // A copy of the catalogue card, so that what a rule writes stays with this play.
-    static CardObject* Give(const std::string& name) {
-        return GiveCard(Deck::cardsDictionary.at(name)->Copy());
-    }
-    void Play(CardObject* card, Character* target) {
-        card->PlayCard(target);
-        RunUntilSettled();
-    }
-    static Enemy* Target() { return EnemyAt(0); }
-    static Enemy* Other() { return EnemyAt(1); }
-    static int Lost(const Character* c) { return c->GetMaxHealth() - c->currentHealth; }
-    static int Stacks(const Character* c, T type) { return c->StatusStacks(type); }
-    static const CardEffect& Effect(const std::shared_ptr<Card>& card, size_t i) {
-        return *card->effects.at(i);
-    }
-    // The cards that joined the hand since `before` was taken.
-    static std::vector<CardObject*> NewInHand(const std::vector<CardObject*>& before) {
-        std::vector<CardObject*> added;
-        for (const engine::Ref<CardObject>& card : Board().hand)
-            if (card && std::find(before.begin(), before.end(), card.get()) == before.end())
-                added.push_back(card.get());
-        return added;
     }
 };
 
