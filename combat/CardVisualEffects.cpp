@@ -135,7 +135,8 @@ void CardVisualEffects::PlayDamageEffect(const BoardManager& board, const CardOb
     CopyAt(board.defaultDamageEffect.get(), target, at, turn);
 }
 
-void CardVisualEffects::Build(BoardManager& board, GameObject& areaParent) {
+void CardVisualEffects::Build(BoardManager& board) {
+    GameObject& areaParent = board.gameObject();
     const auto area = [&](const char* name, std::vector<Color> rings, float size) {
         return engine::Ref<GameObject>(MakeEffect(name, &areaParent, std::move(rings), size, 0.5f, false));
     };

@@ -2,10 +2,6 @@
 // CardVisualEffects: what a card play shows on the board, by card name: an area effect restarted
 // once per repeat, and an effect copied onto each target a hit strikes. The effect objects and
 // templates are fields of the board, made once for the fight screen by Build. Stateless.
-namespace engine {
-class GameObject;
-}
-
 namespace mb {
 
 class BoardManager;
@@ -21,9 +17,9 @@ public:
     // object) has its own.
     static void PlayDamageEffect(const BoardManager& board, const CardObject* cardObject,
                                  const Character& target, float angle);
-    // Makes the board's effect objects (switched off, under `areaParent`) and templates, drawn by
-    // code.
-    static void Build(BoardManager& board, engine::GameObject& areaParent);
+    // Makes the board's effect objects (switched off, under the board's own object) and templates,
+    // drawn by code. The fight screen calls it once, when it builds the board.
+    static void Build(BoardManager& board);
 };
 
 }  // namespace mb
