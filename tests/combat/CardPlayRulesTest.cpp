@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/Log.hpp"
 #include "statuses/Power.hpp"
 
 using namespace mb;
@@ -99,8 +100,7 @@ const std::vector<RuleCase> kRules = {
      [](F&, CardObject& played) {
          EXPECT_EQ(F::Stacks(F::Target(), T::DISEASE), 4);
          EXPECT_EQ(F::Stacks(F::Other(), T::DISEASE), 4);
-         EXPECT_EQ(F::Effect(played.copyOfCard, 0).value, "4");
-         EXPECT_EQ(F::Effect(played.card, 0).value, "0");  // the working copy only
+         EXPECT_EQ(F::Effect(played.card, 0).value, "0");  // written on the working copy only
      }},
     {"FingerOfDeath_DealsTheSumOfTheTargetsDebuffs", "Finger of Death",
      [] {
@@ -253,10 +253,12 @@ INSTANTIATE_TEST_SUITE_P(Table, CardNameRule, ::testing::ValuesIn(kRules),
 class CardPlayRulesTest : public CardRulesFixture {};
 
 TEST_F(CardPlayRulesTest, DrainListensForTheDamageThePlayerDeals) {
+    Player().currentHealth = 50;
     CardObject* card = Give("Drain");
     auto* probe = card->gameObject().AddComponent<HandlerProbe>();
     Play(card, &Player());
     EXPECT_EQ(probe->calls, (std::vector<std::string>{"OnHpDamageGiven 7", "OnHpDamageGiven 7"}));
+    EXPECT_EQ(Player().currentHealth, 64);  // the card heals by what it dealt
 }
 
 // Devour answers only a death that is not a minion's, Plague any death of its target.
@@ -329,6 +331,35 @@ TEST_F(CardPlayRulesTest, UnholyVisionTakesARandomAbilityInsteadOfDrawing) {
     EXPECT_EQ(added[0]->copyOfCard->energyCost, 0);
     EXPECT_TRUE(added[0]->copyOfCard->deplete);
     EXPECT_TRUE(added[0]->copyOfCard->fading);
+}
+
+// Every card of the catalogue, each played once in one long fight: whatever its rules read or
+// write, its play resolves without an exception and gives the lock back.
+TEST_F(CardPlayRulesTest, EveryCardOfTheCatalogueResolvesAndGivesTheLockBack) {
+    std::vector<std::string> exceptions;
+    const int hook = engine::Log::AddHook([&exceptions](const engine::LogMessage& m) {
+        if (m.kind == engine::LogKind::EXCEPTION) exceptions.push_back(m.text);
+    });
+    for (Character* c : {static_cast<Character*>(&Player()), static_cast<Character*>(Target()),
+                         static_cast<Character*>(Other())})
+        c->baseMaxHealth = c->currentHealth = 100000;
+    Listen({Event::ONCARDUSE});
+    for (const auto& [name, catalogued] : Deck::cardsDictionary) {
+        Player().currentEnergy = 20;
+        CardObject* card = GiveCard(catalogued->Copy());
+        ASSERT_NE(card, nullptr) << name;
+        Play(card,
+             card->card->usage == Card::Usage::TARGETENEMY ? static_cast<Character*>(Target()) : &Player());
+        ASSERT_EQ(Lock(), 0) << name;
+        ASSERT_EQ(Game().currentState, GameState::PLAYERTURN) << name;
+        // Keep the hand from filling up with what the cards make.
+        for (CardObject* held : Board().GetCardsHeld())
+            held->Discard();
+        RunUntilSettled();
+    }
+    engine::Log::RemoveHook(hook);
+    EXPECT_EQ(exceptions, std::vector<std::string>{});
+    EXPECT_GE(log->size(), Deck::cardsDictionary.size());  // every play went through
 }
 
 }  // namespace

@@ -170,7 +170,6 @@ const std::vector<CustomCase> kCustomIds = {
      [](F&, CardObject& played) {
          EXPECT_EQ(F::Target()->currentHealth, 20);
          EXPECT_EQ(F::Effect(played.card, 1).value, "");
-         EXPECT_EQ(F::Effect(played.copyOfCard, 1).value, "");
      }},
     {"BurnSinsHitsForTwiceThePainAndTakesIt", "BURNSINS", [] { F::Target()->ApplyBuffDebuff(S::PAIN, 4); },
      [](F&, CardObject& played) {
@@ -181,7 +180,7 @@ const std::vector<CustomCase> kCustomIds = {
     {"BurnSinsWithoutPainEmptiesTheHit", "BURNSINS", [] {},
      [](F&, CardObject& played) {
          EXPECT_EQ(F::Lost(F::Target()), 0);
-         EXPECT_EQ(F::Effect(played.copyOfCard, 1).value, "");
+         EXPECT_EQ(F::Effect(played.card, 1).value, "");
      }},
     {"EvangelizeTheTarget", "EVANGELIZE", [] {},
      [](F&, CardObject&) {
