@@ -26,7 +26,6 @@ public:
     CardPlayRules(CardObject& cardObject, Character* recordTarget);
 
     CardObject* cardObject() const { return cardObject_.get(); }
-    Character* recordTarget() const { return recordTarget_.get(); }
 
     // The rule of the card's name that runs before its effects; at most one applies.
     void BeforeEffects(BoardManager& board);

@@ -24,10 +24,9 @@ void EffectFade::Update() {
         gameObject().SetActive(false);
 }
 
-// The shape drawn by code grows from its own size and fades out; the object's scale stays the
-// caller's (a hit effect is scaled to its target).
+// The rings grow from their own size and fade out; the effect's own scale stays the caller's (a
+// hit effect is scaled to its target).
 void EffectFade::Show(float t) {
-    if (engine::Image* image = GetComponent<engine::Image>()) image->color.a = 1 - t;
     for (int i = 0; i < gameObject().childCount(); ++i) {
         engine::GameObject* child = gameObject().GetChild(i);
         const float s = 1 + growth * t;

@@ -16,8 +16,6 @@ public:
     void OnEnable() override;
     void Update() override;
 
-    float age() const { return age_; }
-
 private:
     void Show(float t);
 
