@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "combat/BoardManager.hpp"
+#include "combat/CardVisualEffects.hpp"
 #include "combat/CardObject.hpp"
 #include "combat/CardRules.hpp"
 #include "combat/GameManager.hpp"
@@ -194,6 +195,7 @@ void BuildBoard() {
         flash->gameObject().SetActive(false);
         *field = engine::Ref<engine::Image>(flash);
     }
+    CardVisualEffects::Build(*board);
 }
 }  // namespace
 

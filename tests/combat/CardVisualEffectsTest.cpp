@@ -18,7 +18,6 @@ class CardVisualEffectsTest : public CardRulesFixture {
 public:
     void SetUp() override {
         CardRulesFixture::SetUp();
-        CardVisualEffects::Build(Board());
         // Hit effects stay on the board long enough to be counted.
         for (engine::Ref<engine::GameObject>* field :
              {&Board().inDirectDamageEffect, &Board().defaultDamageEffect, &Board().lifeEffect,
