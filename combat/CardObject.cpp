@@ -4,6 +4,7 @@
 
 #include "cards/Deck.hpp"
 #include "combat/BoardManager.hpp"
+#include "combat/CardNames.hpp"
 #include "combat/CardRules.hpp"
 #include "combat/GameManager.hpp"
 #include "combat/GlobalLock.hpp"
@@ -267,8 +268,9 @@ void CardObject::SendToHand() {
         return;
     }
     PlayerManager* player = Player();
-    if (player && card->name == "Dead Weight") player->ApplyBuffDebuff(BuffDebuffType::DEADWEIGHT, 1);
-    if (player && card->name == "Pebbles") player->ApplyBuffDebuff(BuffDebuffType::PEBBLES, 1);
+    if (player && card->name == cardnames::kDeadWeight)
+        player->ApplyBuffDebuff(BuffDebuffType::DEADWEIGHT, 1);
+    if (player && card->name == cardnames::kPebbles) player->ApplyBuffDebuff(BuffDebuffType::PEBBLES, 1);
     if (Curse* phantom = player ? player->GetCurseFromType(CurseType::PHANTOM) : nullptr) {
         const int r = BoardManager::Range(0, 10, RandomManager::RandomType::Combat);
         if (r < phantom->X) {
@@ -400,7 +402,7 @@ void CardObject::UpdateCardEffectParameter() {
             changed = true;
         }
     }
-    if (card->name == "Final Spark" && !copyOfCard->effects.empty()) {
+    if (card->name == cardnames::kFinalSpark && !copyOfCard->effects.empty()) {
         const PlayerManager* player = Player();
         const CharacterBuffDebuff* sacrifice =
             player ? player->GetBuffDebuffFromType(BuffDebuffType::SACRIFICE) : nullptr;

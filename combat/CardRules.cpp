@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/BoardManager.hpp"
+#include "combat/CardNames.hpp"
 #include "combat/CardObject.hpp"
 #include "combat/PlayerManager.hpp"
 #include "core/LanguageManager.hpp"
@@ -55,13 +56,13 @@ int Auras() {
 std::optional<int> CostCounter(const std::string& name) {
     const BoardManager* board = Board();
     const auto count = [board](int BoardManager::*field) { return board ? board->*field : 0; };
-    if (name == "Channel Pain") return count(&BoardManager::numberOfTimesLostHp);
-    if (name == "Decimate") return count(&BoardManager::totalNumberOfAttackCardsUsed);
-    if (name == "Tower Shield") return count(&BoardManager::totalAmorUsed);
-    if (name == "Soulquake") return count(&BoardManager::totalNumberOfDebuffsInflicted);
-    if (name == "Soulwell") return count(&BoardManager::numberOfMulticasts);
-    if (name == "Angelic Edict") return count(&BoardManager::aurasGained);
-    if (name == "Dark Bargain") return Player() ? Player()->GetDemonic() : 0;
+    if (name == cardnames::kChannelPain) return count(&BoardManager::numberOfTimesLostHp);
+    if (name == cardnames::kDecimate) return count(&BoardManager::totalNumberOfAttackCardsUsed);
+    if (name == cardnames::kTowerShield) return count(&BoardManager::totalAmorUsed);
+    if (name == cardnames::kSoulquake) return count(&BoardManager::totalNumberOfDebuffsInflicted);
+    if (name == cardnames::kSoulwell) return count(&BoardManager::numberOfMulticasts);
+    if (name == cardnames::kAngelicEdict) return count(&BoardManager::aurasGained);
+    if (name == cardnames::kDarkBargain) return Player() ? Player()->GetDemonic() : 0;
     return std::nullopt;
 }
 
@@ -86,7 +87,7 @@ std::string CardRules::Refusal(const CardObject& card, bool flash, std::string& 
     if (!CheckCastCost(card)) return card.card->isMulticast ? "notEnoughSS" : "notEnoughEnergy";
 
     const std::string& name = card.card->name;
-    if (name == "Exploit Weakness") {
+    if (name == cardnames::kExploitWeakness) {
         const bool attacking = board && std::any_of(board->enemyList.begin(), board->enemyList.end(),
                                                     [](const engine::Ref<Enemy>& enemy) {
                                                         if (!enemy || !enemy->nextAttack) return false;
@@ -97,24 +98,24 @@ std::string CardRules::Refusal(const CardObject& card, bool flash, std::string& 
                                                     });
         return attacking ? "" : "noAttackIntention";
     }
-    if (name == "Finisher") {
+    if (name == cardnames::kFinisher) {
         const int used = board ? board->numberOfAttackCardsUsed : 0;
         if (used > 2) return "";
         argument = std::to_string(3 - used);
         return "playXAttacksFirst";
     }
-    if (name == "Dark Touch") {
+    if (name == cardnames::kDarkTouch) {
         const Character* hovered = board ? board->hoveredCharacter.get() : nullptr;
         return hovered && hovered->GetUniqueDebuffCount() > 3 ? "" : "fourUniqueDebuffNeeded";
     }
-    if (name == "Word of Glory") return Stacks(T::SACRIFICE) > 1 ? "" : "wordOfGloryConditionText";
-    if (name == "Daybreak") return Auras() == 0 ? "" : "daybreakConditionText";
-    if (name == "Ascension") return Auras() > 5 ? "" : "ascensionConditionText";
-    if (name == "Beacon") return Auras() >= 1 ? "" : "beaconConditionText";
-    if (name == "Smite") return Stacks(T::SACRIFICE) > 4 ? "" : "smiteConditionText";
-    if (name == "Holy Prism") return Auras() >= 1 ? "" : "holyPrismConditionText";
-    if (name == "Final Spark") return Stacks(T::SACRIFICE) > 4 ? "" : "finalSparkConditionText";
-    if (name == "Purge") return Stacks(T::OVERHEAL) > 0 ? "" : "purgeConditionText";
+    if (name == cardnames::kWordOfGlory) return Stacks(T::SACRIFICE) > 1 ? "" : "wordOfGloryConditionText";
+    if (name == cardnames::kDaybreak) return Auras() == 0 ? "" : "daybreakConditionText";
+    if (name == cardnames::kAscension) return Auras() > 5 ? "" : "ascensionConditionText";
+    if (name == cardnames::kBeacon) return Auras() >= 1 ? "" : "beaconConditionText";
+    if (name == cardnames::kSmite) return Stacks(T::SACRIFICE) > 4 ? "" : "smiteConditionText";
+    if (name == cardnames::kHolyPrism) return Auras() >= 1 ? "" : "holyPrismConditionText";
+    if (name == cardnames::kFinalSpark) return Stacks(T::SACRIFICE) > 4 ? "" : "finalSparkConditionText";
+    if (name == cardnames::kPurge) return Stacks(T::OVERHEAL) > 0 ? "" : "purgeConditionText";
     return "";
 }
 
@@ -135,7 +136,8 @@ int CardRules::EffectValue(const CardObject& card, int index, Character* target)
         switch (e.effectType) {
             case Effect::DAMAGE: {
                 if (self) return base;
-                int v = base + (card.card->name == "Divine Flurry" ? Stacks(T::HOLYPOWER) : Stacks(T::POWER));
+                int v = base + (card.card->name == cardnames::kDivineFlurry ? Stacks(T::HOLYPOWER)
+                                                                            : Stacks(T::POWER));
                 if (Has(T::FEEBLE)) v = static_cast<int>(static_cast<float>(v) * 0.75f);
                 if (target) v = target->CalculateDamageTaken(v, Player(), true);
                 if (Has(T::ARCHANGELSBLESSING)) v = static_cast<int>(static_cast<float>(v) * 1.5f);
@@ -148,7 +150,7 @@ int CardRules::EffectValue(const CardObject& card, int index, Character* target)
                 return v;
             }
             case Effect::ARMOR: {
-                int v = base + (card.card->name == "Suit Up" ? 0 : Stacks(T::TOUGHNESS));
+                int v = base + (card.card->name == cardnames::kSuitUp ? 0 : Stacks(T::TOUGHNESS));
                 if (Has(T::FRAGILE)) v = static_cast<int>(static_cast<float>(v) * 0.75f);
                 return v;
             }
@@ -216,7 +218,7 @@ int CardRules::OwnCost(const CardObject& card) {
 }
 
 void CardRules::ApplyLateCost(CardObject& card) {
-    if (card.card->name == "Consecration" && Has(T::OVERHEAL)) card.SetEnergyCost(0);
+    if (card.card->name == cardnames::kConsecration && Has(T::OVERHEAL)) card.SetEnergyCost(0);
 }
 
 void CardRules::Register(CardObject& card) {
@@ -233,22 +235,27 @@ void CardRules::Register(CardObject& card) {
     Listen(card, ObserverManager::Key(Event::ONCARDUSE), refresh);
 
     const std::string& name = card.card->name;
-    if (name == "Channel Pain")
+    if (name == cardnames::kChannelPain)
         Listen(card, ObserverManager::Key(Event::HPDAMAGETAKEN, id), "OnHPDamageTaken");
-    if (name == "Decimate") Listen(card, ObserverManager::Key(Event::ONATTACKCARDUSE), "OnAttackCardUsed");
-    if (name == "Tower Shield") Listen(card, ObserverManager::Key(Event::ONARMORGAINED), "OnArmorGained");
-    if (name == "Soulquake") Listen(card, ObserverManager::Key(Event::ONDEBUFFAPPLIED), "OnDebuffInflicted");
-    if (name == "Dark Bargain") Listen(card, status("DEMONIC"), "OnDemonicUpdated");
-    if (name == "Soulwell" || name == "Soulblast")
+    if (name == cardnames::kDecimate)
+        Listen(card, ObserverManager::Key(Event::ONATTACKCARDUSE), "OnAttackCardUsed");
+    if (name == cardnames::kTowerShield)
+        Listen(card, ObserverManager::Key(Event::ONARMORGAINED), "OnArmorGained");
+    if (name == cardnames::kSoulquake)
+        Listen(card, ObserverManager::Key(Event::ONDEBUFFAPPLIED), "OnDebuffInflicted");
+    if (name == cardnames::kDarkBargain) Listen(card, status("DEMONIC"), "OnDemonicUpdated");
+    if (name == cardnames::kSoulwell || name == cardnames::kSoulblast)
         Listen(card, ObserverManager::Key(Event::ONMULTICAST), "OnMulticast");
-    if (name == "Angelic Edict") Listen(card, ObserverManager::Key(Event::ONAURAGAINED), "OnAuraGained");
-    if (name == "Consecration") Listen(card, status("OVERHEAL"), "OnOverhealed");
-    if (name == "Mind Blast") Listen(card, ObserverManager::Key(Event::ONBUFFDEBUFFUPDATED), refresh);
-    if (name == "Final Spark" || name == "Word of Glory" || name == "Ascension" || name == "Evangelize" ||
-        name == "Judge")
+    if (name == cardnames::kAngelicEdict)
+        Listen(card, ObserverManager::Key(Event::ONAURAGAINED), "OnAuraGained");
+    if (name == cardnames::kConsecration) Listen(card, status("OVERHEAL"), "OnOverhealed");
+    if (name == cardnames::kMindBlast)
+        Listen(card, ObserverManager::Key(Event::ONBUFFDEBUFFUPDATED), refresh);
+    if (name == cardnames::kFinalSpark || name == cardnames::kWordOfGlory || name == cardnames::kAscension ||
+        name == cardnames::kEvangelize || name == cardnames::kJudge)
         Listen(card, status("SACRIFICE"), refresh);
-    if (name == "Commiserate") Listen(card, status("PAIN"), refresh);
-    if (name == "Holy Prism")
+    if (name == cardnames::kCommiserate) Listen(card, status("PAIN"), refresh);
+    if (name == cardnames::kHolyPrism)
         for (const char* aura :
              {"HOLYAURA", "WISDOMAURA", "AVENGERAURA", "MIGHTAURA", "HEALAURA", "ENERGYAURA"})
             Listen(card, status(aura), refresh);
@@ -259,8 +266,8 @@ void CardRules::OnCostEvent(CardObject& card, int amount) {
 }
 
 void CardRules::OnMulticast(CardObject& card) {
-    if (card.card->name == "Soulwell") LowerCost(card, 1);
-    if (card.card->name == "Soulblast") card.UpdateCardEffectParameter();
+    if (card.card->name == cardnames::kSoulwell) LowerCost(card, 1);
+    if (card.card->name == cardnames::kSoulblast) card.UpdateCardEffectParameter();
 }
 
 void CardRules::OnDemonicUpdated(CardObject& card) {
@@ -278,11 +285,11 @@ void CardRules::OnHpDamageGiven(CardObject&, int damage) {
 
 void CardRules::OnEnemyDeath(CardObject& card, Enemy* enemy) {
     PlayerManager* player = Player();
-    if (card.card->name == "Devour" && player) {
+    if (card.card->name == cardnames::kDevour && player) {
         player->baseMaxHealth += 2;
         player->Heal(2);
     }
-    if (card.card->name == "Plague" && enemy)
+    if (card.card->name == cardnames::kPlague && enemy)
         if (BoardManager* board = Board()) {
             const int stacks = enemy->GetMaxHealth();
             const std::vector<engine::Ref<Enemy>> enemies = board->enemyList;
