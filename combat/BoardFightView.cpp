@@ -3,7 +3,9 @@
 #include "combat/BoardManager.hpp"
 #include "combat/Encounter.hpp"
 #include "combat/GameManager.hpp"
+#include "core/SaveLoadManager.hpp"
 #include "enemies/Enemy.hpp"
+#include "engine/Time.hpp"
 
 namespace mb {
 namespace {
@@ -17,6 +19,17 @@ GameManager* Game() {
 
 GameState State() {
     return Game() ? Game()->currentState : GameState::WAITING;
+}
+
+// A press on one of the player's own icons: no enemy glows meanwhile, and the tutorial's step
+// that teaches the status area counts the tap.
+BoardManager* BoardForPlayerPanel() {
+    BoardManager* board = Board();
+    if (board == nullptr) return nullptr;
+    board->previousHoveredCharacter = nullptr;
+    const SaveLoadManager* saves = SaveLoadManager::instance.get();
+    if (saves && saves->tutorialState == 4) board->tutorialTapStartTime = engine::Time::timeExact;
+    return board;
 }
 }  // namespace
 
@@ -97,6 +110,24 @@ void BoardFightView::HoverCharacter(Character& character) {
     if (board == nullptr) return;
     if (board->hoveredCharacter && board->hoveredCharacter.get() != &character) board->ResetTarget();
     board->hoveredCharacter = &character;
+}
+
+void BoardFightView::ShowBuffDebuffZoomPanel(Character& owner, CharacterBuffDebuff& status) {
+    if (BoardManager* board = BoardForPlayerPanel()) board->ShowBuffDebuffZoomPanel(&owner, &status);
+}
+
+void BoardFightView::ShowPowerZoomPanel(Character& owner, CharacterBuffDebuff& status) {
+    if (BoardManager* board = BoardForPlayerPanel())
+        board->OnPlayerPowerShowBuffDebuffZoomPanel(&owner, &status);
+}
+
+void BoardFightView::ShowToughnessZoomPanel(Character& owner, CharacterBuffDebuff& status) {
+    if (BoardManager* board = BoardForPlayerPanel())
+        board->OnPlayerToughnessShowBuffDebuffZoomPanel(&owner, &status);
+}
+
+void BoardFightView::HideStatusZoomPanel() {
+    if (BoardManager* board = Board()) board->HideBuffDebuffZoomPanel();
 }
 
 void BoardFightView::SetHandVisible(bool visible) {

@@ -25,6 +25,10 @@ public:
     void PlayTakeShieldDamageAnimation() override;
     void AddTotalArmorUsed(int amount) override;
     void HoverCharacter(Character& character) override;
+    void ShowBuffDebuffZoomPanel(Character& owner, CharacterBuffDebuff& status) override;
+    void ShowPowerZoomPanel(Character& owner, CharacterBuffDebuff& status) override;
+    void ShowToughnessZoomPanel(Character& owner, CharacterBuffDebuff& status) override;
+    void HideStatusZoomPanel() override;
     void SetHandVisible(bool visible) override;
     void UpdateEnergyEffect(int energy) override;
     void InitializeBoard() override;

@@ -146,6 +146,7 @@ void BoardManager::Update() {
     LayOutHand();
     PumpQueue();
     UpdateEnergyText();
+    UpdateZoomPanel();
     if (TargetingHeld()) UpdateTarget(true);
     UpdateEndTurnGlow();
 }
@@ -153,6 +154,7 @@ void BoardManager::Update() {
 void BoardManager::LateUpdate() {
     if (!isInitialized) return;
     if (!TargetingHeld()) ResetTarget();
+    UpdateZoomPanelGlow();
 }
 
 void BoardManager::PumpQueue() {

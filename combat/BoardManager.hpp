@@ -24,6 +24,7 @@
 namespace engine {
 class Animator;
 class CanvasGroup;
+class GridLayout;
 class Image;
 class Text;
 }  // namespace engine
@@ -33,6 +34,7 @@ namespace mb {
 class CardObject;
 class CardPlayRules;
 class Character;
+class CharacterBuffDebuff;
 class Enemy;
 
 class BoardManager : public engine::Component {
@@ -109,6 +111,26 @@ public:
     engine::Ref<engine::GameObject> arcanePillarBlastEffectPrefab;
     engine::Ref<engine::GameObject> firePillarBlastEffectPrefab;
 
+    // The inspect panel: a combatant's statuses and intention, or the held card's keywords. Its
+    // items are copies of the template object (hidden, inside the panel), whose parts are the
+    // image, title and description below.
+    engine::Ref<engine::GameObject> buffDebuffZoomPanel;
+    engine::Ref<engine::GameObject> buffDebuffZoomItemPrefab;
+    engine::Ref<engine::Image> buffDebuffZoomImage;
+    engine::Ref<engine::Text> buffDebuffZoomGlyph;
+    engine::Ref<engine::Text> buffDebuffZoomTitle;
+    engine::Ref<engine::Text> buffDebuffZoomDescription;
+    std::vector<engine::Ref<engine::GameObject>> buffDebuffZoomItems;
+    engine::Ref<engine::GridLayout> buffDebuffZoomGroup;
+    engine::Ref<engine::CanvasGroup> buffDebuffCanvasGroup;
+    engine::Ref<engine::GameObject> canvas;
+    // Shown with statuses, hidden with keywords.
+    engine::Ref<engine::GameObject> keywordContainer;
+    // The tutorial hint: its fading group carries the background image too.
+    engine::Ref<engine::CanvasGroup> tutorialTextCanvasGroup;
+    engine::Ref<engine::Text> tutorialText;
+    double tutorialTapStartTime = 0;
+
     void Awake() override;
     void Update() override;
     void LateUpdate() override;
@@ -172,6 +194,25 @@ public:
     void PlayTakeShieldDamageAnimation();
     void ShowCardDescription(const std::string& text, engine::Color color);
 
+    // The inspect panel.
+    void ShowBuffDebuffZoomPanel(Character* character, CharacterBuffDebuff* buffDebuff);
+    void OnPlayerPowerShowBuffDebuffZoomPanel(Character* character, CharacterBuffDebuff* buffDebuff);
+    void OnPlayerToughnessShowBuffDebuffZoomPanel(Character* character, CharacterBuffDebuff* buffDebuff);
+    void AddBuffDebuffZoomItem(const CharacterBuffDebuff* buffDebuff);
+    void AddIntentionZoomItem(const Enemy* enemy);
+    void ShowKeywordZoomPanel();
+    void HideBuffDebuffZoomPanel();
+    void ResetBuffDebuffZoomPanel();
+    bool IsZoomPanelShown() const;
+    void OnBoardPressed();
+    void OnPlayerBuffDebuffZoomPressed();
+
+    // The tutorial hint and card shines.
+    void ShowTutorialText(const std::string& str);
+    void HideTutorialText();
+    void ShineAllCardsInHand();
+    void ShineSlug();
+
     // Event handlers (registered by Initialize).
     void OnCardUse();
     void OnAttackCardUsed();
@@ -194,6 +235,14 @@ private:
     // the armor flash on the game's time.
     engine::Routine FlashRoutine(engine::Ref<engine::Image> image, bool realTime);
     engine::Routine DiscardRoutine();
+    engine::Routine TutorialTextRoutine(std::string str);
+    // The opening steps the three status panels share: a living combatant, the keyword row, no
+    // items yet and the horizontal layout at the panel's home. False when nothing is to be shown.
+    bool OpenStatusPanel(const Character* character);
+    void ShowZoomPanel();
+    void AddZoomItem(const std::string& title, engine::Color titleColor, const std::string& description);
+    void UpdateZoomPanel();
+    void UpdateZoomPanelGlow();
     void LayOutHand();
     void PumpQueue();
     bool TargetingHeld() const;

@@ -13,6 +13,8 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/GridLayout.hpp"
+#include "engine/ui/PointerHandler.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace mb {
@@ -30,6 +32,7 @@ constexpr Vec2 kCardSize{180, 252};
 // The fan's centre lies far below the screen, so that the hand is a shallow arc along the bottom.
 constexpr float kFanRadius = 3200;
 constexpr float kHandCentreY = 130;
+constexpr Vec2 kZoomItem{560, 200};
 // The frame colour of each card type, drawn into that type's own frame.
 constexpr Color kTypeColors[] = {Color::Hex(0x8e3b33), Color::Hex(0x2f6f7a), Color::Hex(0x9a7a2c),
                                  Color::Hex(0x5a5148)};
@@ -118,6 +121,70 @@ engine::Text* Pile(const std::string& name, GameObject* root, Vec2 anchor, Vec2 
     return Label("CountText", &badge->gameObject(), {0.5f, 0.5f}, {0, 0}, {64, 64}, "0", 30, true);
 }
 
+// The inspect panel's item: an icon (a picture, or a colour with a glyph), a title and a
+// description. Hidden inside the panel; the board copies it under the same parent.
+GameObject* ZoomItem(GameObject* grid, BoardManager& board) {
+    engine::Image* item = Panel("ZoomItem", grid, {0.5f, 0.5f}, {0, 0}, kZoomItem);
+    item->color.a = 0.96f;
+    engine::Image* icon = Shape("Image", &item->gameObject(), {0, 0.5f}, {74, 0}, {104, 104}, Color::White());
+    icon->cornerRadius = 16;
+    board.buffDebuffZoomImage = engine::Ref<engine::Image>(icon);
+    board.buffDebuffZoomGlyph = engine::Ref<engine::Text>(
+        Label("Glyph", &icon->gameObject(), {0.5f, 0.5f}, {0, 0}, {104, 104}, "", 40, true));
+    board.buffDebuffZoomGlyph->color = kDeep;
+    board.buffDebuffZoomTitle =
+        engine::Ref<engine::Text>(Label("Title", &item->gameObject(), {0, 1}, {356, -36}, {400, 48}, "", 34,
+                                        true, engine::Alignment::MIDDLE_LEFT));
+    board.buffDebuffZoomDescription =
+        engine::Ref<engine::Text>(Label("Description", &item->gameObject(), {0, 1}, {356, -130}, {400, 132},
+                                        "", 24, false, engine::Alignment::UPPER_LEFT));
+    item->gameObject().SetActive(false);
+    return &item->gameObject();
+}
+
+// The inspect panel near the top of the screen, its backdrop behind the row of statuses; the
+// hint above the enemies; and, on a canvas of its own below the fight's figures and icons, the
+// press area of the board.
+void Inspecting(GameObject* root, BoardManager& board) {
+    GameObject* area = Node("InspectArea", root, {0.5f, 1}, {0, -330}, {10, 10});
+    GameObject* panel = Node("InspectPanel", area, {0.5f, 0.5f}, {0, 0}, {1760, 440});
+    auto* group = panel->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0;
+    group->blocksRaycasts = false;
+    board.buffDebuffCanvasGroup = engine::Ref<engine::CanvasGroup>(group);
+    engine::Image* backdrop = Shape("KeywordContainer", panel, {0.5f, 0.5f}, {0, 0}, {1780, 460}, kDeep);
+    backdrop->color.a = 0.7f;
+    backdrop->cornerRadius = 24;
+    board.keywordContainer = engine::Ref<GameObject>(&backdrop->gameObject());
+    GameObject* items = Node("Items", panel, {0.5f, 0.5f}, {0, 0}, {1760, 440});
+    auto* grid = items->AddComponent<engine::GridLayout>();
+    grid->cellSize = kZoomItem;
+    grid->spacing = {20, 20};
+    grid->childAlignment = engine::Alignment::MIDDLE_CENTER;
+    board.buffDebuffZoomGroup = engine::Ref<engine::GridLayout>(grid);
+    board.buffDebuffZoomItemPrefab = engine::Ref<GameObject>(ZoomItem(items, board));
+    board.buffDebuffZoomPanel = engine::Ref<GameObject>(panel);
+    panel->SetActive(false);
+
+    engine::Image* hint = Panel("TutorialText", root, {0.5f, 1}, {0, -190}, {1160, 140});
+    auto* hintGroup = hint->gameObject().AddComponent<engine::CanvasGroup>();
+    hintGroup->alpha = 0;
+    hintGroup->blocksRaycasts = false;
+    board.tutorialTextCanvasGroup = engine::Ref<engine::CanvasGroup>(hintGroup);
+    board.tutorialText = engine::Ref<engine::Text>(
+        Label("Text", &hint->gameObject(), {0.5f, 0.5f}, {0, 0}, {1100, 120}, "", 34, false));
+    hint->gameObject().SetActive(false);
+
+    GameObject* pressRoot = GameObject::Create("BoardPressCanvas");
+    auto* pressCanvas = pressRoot->AddComponent<engine::Canvas>();
+    pressCanvas->matchWidthOrHeight = 0.5f;
+    GameObject* press = GameObject::Create("BoardPressArea", pressRoot);
+    press->AddComponent<engine::RectTransform>()->Stretch();
+    press->AddComponent<engine::PointerHandler>()->onPointerDown = [] {
+        if (BoardManager* b = BoardManager::instance.get()) b->OnBoardPressed();
+    };
+}
+
 void BuildBoard() {
     GameObject* root = GameObject::Create("BoardCanvas");
     auto* canvas = root->AddComponent<engine::Canvas>();
@@ -183,6 +250,9 @@ void BuildBoard() {
         engine::Ref<engine::Text>(Label("Text", &description->gameObject(), {0.5f, 0.5f}, {0, 0}, {780, 96},
                                         "", 28, false, engine::Alignment::MIDDLE_CENTER));
     description->gameObject().SetActive(false);
+
+    Inspecting(root, *board);
+    board->canvas = engine::Ref<GameObject>(root);
 
     // The flashes cover the screen and catch no presses.
     for (auto [name, color, field] :

@@ -17,6 +17,7 @@
 #include "engine/Log.hpp"
 #include "engine/Time.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/PointerHandler.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "relics/Curse.hpp"
@@ -420,10 +421,22 @@ void PlayerManager::FitStatusIcons() {
          {static_cast<engine::Component*>(power.get()), static_cast<engine::Component*>(toughness.get())})
         if (counter != nullptr && counter->gameObject().parent() != area)
             counter->gameObject().SetParent(area);
-    // A status icon without a box of its own would fill the whole area.
-    for (const auto& child : area->children())
+    // A status icon without a box of its own would fill the whole area; each icon opens the
+    // inspect panel around itself when pressed.
+    for (const auto& child : area->children()) {
         if (child->GetComponent<engine::RectTransform>() == nullptr)
             child->AddComponent<engine::RectTransform>()->sizeDelta = {kStatusIcon, kStatusIcon};
+        if (child->GetComponent<engine::PointerHandler>() == nullptr)
+            child->AddComponent<engine::PointerHandler>()->onPointerDown =
+                [status = engine::Ref<CharacterBuffDebuff>(child->GetComponent<CharacterBuffDebuff>())] {
+                    if (auto* power = dynamic_cast<Power*>(status.get()))
+                        power->OnPowerBuffDebuffPressed();
+                    else if (auto* toughness = dynamic_cast<Toughness*>(status.get()))
+                        toughness->OnToughnessBuffDebuffPressed();
+                    else if (status)
+                        status->OnBuffDebuffPressed();
+                };
+    }
 }
 
 void PlayerManager::UpdateZoomPanel() {

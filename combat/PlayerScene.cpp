@@ -1,5 +1,7 @@
 #include "combat/PlayerScene.hpp"
 
+#include "combat/BoardManager.hpp"
+
 #include <string>
 
 #include "combat/Countdown.hpp"
@@ -12,6 +14,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/GridLayout.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/PointerHandler.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -147,6 +150,10 @@ void HealthBar(GameObject* side, PlayerManager& player) {
     grid->cellSize = {56, 56};
     grid->spacing = {8, 8};
     grid->childAlignment = engine::Alignment::UPPER_CENTER;
+    // A press between the icons opens the inspect panel on the player's statuses.
+    statuses->AddComponent<engine::PointerHandler>()->onPointerDown = [] {
+        if (BoardManager* board = BoardManager::instance.get()) board->OnPlayerBuffDebuffZoomPressed();
+    };
     player.buffDebuffContainer = engine::Ref<GameObject>(statuses);
 }
 

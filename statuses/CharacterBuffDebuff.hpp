@@ -57,6 +57,9 @@ public:
     virtual void Proc();
     // Whether the status takes effect now; only EXPOSED waits to become active.
     virtual bool IsActive() const { return true; }
+    // The stacks the inspect panel writes into a one-argument description: X, unless a kind keeps
+    // its real amount elsewhere (Pileup's hidden stacks).
+    virtual int PanelAmount() const { return X; }
 
     void Awake() override;
     const engine::MethodTable& Methods() const override;
