@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "combat/EffectQueue.hpp"
+#include "combat/FloatingText.hpp"
 #include "combat/PlayerManager.hpp"
 #include "core/Achievements.hpp"
 #include "core/AdManager.hpp"
@@ -225,9 +226,10 @@ void Character::Heal(int healAmount) {
             GainOverheal(currentHealth + healAmount - GetMaxHealth());
     } else if (PlayerManager* player = PlayerManager::instance.get()) {
         engine::Vec3 at = transform().position();
-        at.x += floatingTextOffset.x;
-        at.y += floatingTextOffset.y;
-        player->ShowFloatingStatusText("+" + std::to_string(healAmount), true, at);
+        at.x += effectOffset.x + floatingTextOffset.x;
+        at.y += floatingTextOffset.y + 2 * effectOffset.y + 1;
+        if (FloatingText* floating = player->ShowFloatingNumber(std::to_string(healAmount), at))
+            floating->RandomizeHealText();
     }
     // Never downward: after a loss of maximum health the current health may sit above it.
     currentHealth = std::max(currentHealth, std::min(GetMaxHealth(), currentHealth + healAmount));

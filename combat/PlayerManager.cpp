@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "combat/Countdown.hpp"
+#include "combat/FloatingText.hpp"
+#include "combat/ProcEffect.hpp"
 #include "core/AdManager.hpp"
 #include "core/FightView.hpp"
 #include "core/LanguageManager.hpp"
@@ -33,9 +35,6 @@ namespace {
 using T = BuffDebuffType;
 using Event = ObserverManager::EventType;
 
-constexpr float kFlashSeconds = 0.6f;
-constexpr float kFloatSeconds = 0.8f;
-constexpr float kFloatRise = 80;
 constexpr float kStatusIcon = 56;
 
 SaveLoadManager& Saves() {
@@ -257,26 +256,34 @@ engine::GameObject* PlayerManager::StartProcEffect(const engine::SpritePtr& spri
     if (parent == nullptr) parent = canvas.get();
     engine::GameObject* flash = engine::Instantiate(*prefab, parent);
     flash->transform.SetPosition(position);
-    if (auto* image = flash->GetComponent<engine::Image>(); image != nullptr && sprite)
-        image->sprite = sprite;
+    if (auto* effect = flash->GetComponent<ProcEffect>()) effect->StartEffect(sprite);
     flash->SetActive(true);
-    fading_.push_back({engine::Ref<engine::GameObject>(flash), 0, false});
     return flash;
 }
 
+namespace {
+FloatingText* Float(const engine::GameObject* prefab, engine::GameObject* parent, engine::Vec3 position,
+                    const std::string& str) {
+    if (prefab == nullptr) return nullptr;
+    engine::GameObject* copy = engine::Instantiate(*prefab, parent);
+    copy->transform.SetPosition(position);
+    copy->SetActive(true);
+    engine::GameObject* label = copy->Find("Text");
+    auto* floating = label ? label->GetComponent<FloatingText>() : nullptr;
+    if (floating) floating->SetText(str);
+    return floating;
+}
+}  // namespace
+
 void PlayerManager::ShowFloatingStatusText(const std::string& str, bool isPositive, engine::Vec3 position,
                                            engine::GameObject* parent) {
-    const engine::GameObject* prefab = floatingStatusTextPrefab.get();
-    if (prefab == nullptr) return;
-    if (parent == nullptr) parent = canvas.get();
-    engine::GameObject* floating = engine::Instantiate(*prefab, parent);
-    floating->transform.SetPosition(position);
-    if (auto* text = floating->GetComponent<engine::Text>()) {
-        text->text = str;
-        text->color = isPositive ? engine::Color::Hex(0x5fd068) : engine::Color::Hex(0xe0524a);
-    }
-    floating->SetActive(true);
-    fading_.push_back({engine::Ref<engine::GameObject>(floating), 0, true});
+    if (FloatingText* floating =
+            Float(floatingStatusTextPrefab.get(), parent ? parent : canvas.get(), position, str))
+        floating->SetAnimation(isPositive ? "PositiveFloatingText" : "NegativeFloatingScene");
+}
+
+FloatingText* PlayerManager::ShowFloatingNumber(const std::string& str, engine::Vec3 position) {
+    return Float(floatingText.get(), canvas.get(), position, str);
 }
 
 void PlayerManager::Die(float damage) {
@@ -367,7 +374,6 @@ void PlayerManager::Update() {
         if (gold->text != shown) gold->text = shown;
     }
     UpdateTutorialShine();
-    UpdateFading();
 }
 
 void PlayerManager::UpdateTutorialShine() {
@@ -381,31 +387,6 @@ void PlayerManager::UpdateTutorialShine() {
         object.SetActive(false);
     else if (!object.activeSelf() && tutorialShineTargetAlpha > 0)
         object.SetActive(true);
-}
-
-void PlayerManager::UpdateFading() {
-    // Flashes and floating texts run on game time, so they hold still under the revival panel.
-    const float dt = engine::Time::deltaTime;
-    for (Fading& item : fading_) {
-        engine::GameObject* object = item.object.get();
-        if (object == nullptr) continue;
-        item.age += dt;
-        const float span = item.isText ? kFloatSeconds : kFlashSeconds;
-        const float k = std::min(item.age / span, 1.0f);
-        if (item.isText) {
-            object->transform.localPosition.y += kFloatRise * dt / span;
-            if (auto* text = object->GetComponent<engine::Text>()) text->color.a = 1 - k;
-        } else {
-            const float s = 1 + 0.6f * k;
-            object->transform.localScale = {s, s, 1};
-            if (auto* image = object->GetComponent<engine::Image>()) image->color.a = 1 - k;
-        }
-        if (k >= 1) {
-            engine::Destroy(object);
-            item.object = {};
-        }
-    }
-    std::erase_if(fading_, [](const Fading& item) { return !item.object; });
 }
 
 void PlayerManager::LateUpdate() {

@@ -18,6 +18,7 @@ namespace mb {
 
 class Countdown;
 class Curse;
+class FloatingText;
 class Relic;
 
 class PlayerManager : public Character {
@@ -47,9 +48,11 @@ public:
     engine::Ref<Relic> previousRelic;
     engine::Ref<Curse> hoveredCurse;
     engine::Ref<Curse> previousCurse;
-    // Templates (engine::GameObject::CreateTemplate) of the flash and of the floating text: an
-    // Image and a Text respectively.
+    // Templates (engine::GameObject::CreateTemplate): the flash (a ProcEffect), the floating
+    // damage and heal numbers and the floating status words (each a FloatingText on its child
+    // "Text").
     engine::Ref<engine::GameObject> procEffectPrefab;
+    engine::Ref<engine::GameObject> floatingText;
     engine::Ref<engine::GameObject> floatingStatusTextPrefab;
     engine::Ref<engine::GameObject> canvas;
     engine::Ref<engine::CanvasGroup> relicCanvasGroup;
@@ -106,6 +109,10 @@ public:
                                         engine::GameObject* parent = nullptr);
     void ShowFloatingStatusText(const std::string& str, bool isPositive, engine::Vec3 position,
                                 engine::GameObject* parent = nullptr);
+    // A copy of the floating-number template under the canvas at a world point, showing `str`;
+    // the caller picks its animation (RandomizeDamageText or RandomizeHealText). Null without
+    // the template.
+    FloatingText* ShowFloatingNumber(const std::string& str, engine::Vec3 position);
 
     void GetGoldReward(int amount) { GainGold(amount); }
 
@@ -137,20 +144,12 @@ public:
     void ApplyInterfaceRule(int state);
 
 private:
-    // A flash or a floating text on its way out.
-    struct Fading {
-        engine::Ref<engine::GameObject> object;
-        float age = 0;
-        bool isText = false;
-    };
-    std::vector<Fading> fading_;
     std::string shownGold_;
 
     void ShowZoomed(const engine::Image* icon, const std::string& name, const std::string& description);
     void UpdateZoomPanel();
     void FitStatusIcons();
     void UpdateTutorialShine();
-    void UpdateFading();
     engine::Routine FadeInDeathPanel();
 };
 

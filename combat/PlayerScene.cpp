@@ -6,9 +6,14 @@
 
 #include "combat/Countdown.hpp"
 #include "combat/DeckView.hpp"
+#include "combat/FloatingText.hpp"
 #include "combat/PlayerManager.hpp"
+#include "combat/ProcEffect.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Resources.hpp"
 #include "engine/Scene.hpp"
+#include "engine/media/Animator.hpp"
+#include "engine/media/AnimatorController.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -225,6 +230,27 @@ void SettingsWindow(GameObject* root, PlayerManager& player) {
     object->SetActive(false);
 }
 
+// A floating text: the root stays where it is placed, its child "Text" rises and fades under
+// its animator; the label is drawn over copies of itself a few pixels off, its outline.
+GameObject* FloatingTemplate(const char* name, float fontSize) {
+    auto controller = engine::Resources::Load<engine::AnimatorController>("Animations/FloatingText");
+    if (!controller) throw engine::ContentError("content/Animations/FloatingText.json is missing");
+    GameObject* root = GameObject::CreateTemplate(name);
+    Box(root, {0.5f, 0.5f}, {0, 0}, {420, 90});
+    GameObject* moving = Node("Text", root, {0.5f, 0.5f}, {0, 0}, {420, 90});
+    auto* floating = moving->AddComponent<FloatingText>();
+    floating->animator = engine::Ref<engine::Animator>(moving->AddComponent<engine::Animator>(controller));
+    moving->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    constexpr float d = 3;
+    for (const Vec2 offset : {Vec2{-d, 0}, Vec2{d, 0}, Vec2{0, -d}, Vec2{0, d}, Vec2{-d, -d}, Vec2{d, d},
+                              Vec2{-d, d}, Vec2{d, -d}})
+        floating->outline.emplace_back(
+            Label("Outline", moving, {0.5f, 0.5f}, offset, {420, 90}, "", fontSize, true));
+    floating->text = engine::Ref<engine::Text>(
+        Label("Label", moving, {0.5f, 0.5f}, {0, 0}, {420, 90}, "", fontSize, true));
+    return root;
+}
+
 void Templates(PlayerManager& player) {
     GameObject* flash = GameObject::CreateTemplate("ProcEffect");
     Box(flash, {0.5f, 0.5f}, {0, 0}, {120, 120});
@@ -232,16 +258,11 @@ void Templates(PlayerManager& player) {
     image->shape = engine::Image::Shape::CIRCLE;
     image->color = Color(1, 1, 1, 0.9f);
     image->raycastTarget = false;
+    flash->AddComponent<ProcEffect>()->image = engine::Ref<engine::Image>(image);
     player.procEffectPrefab = engine::Ref<GameObject>(flash);
 
-    GameObject* floating = GameObject::CreateTemplate("FloatingStatusText");
-    Box(floating, {0.5f, 0.5f}, {0, 0}, {420, 60});
-    auto* text = floating->AddComponent<engine::Text>();
-    text->fontSize = 34;
-    text->bold = true;
-    text->alignment = engine::Alignment::MIDDLE_CENTER;
-    text->raycastTarget = false;
-    player.floatingStatusTextPrefab = engine::Ref<GameObject>(floating);
+    player.floatingText = engine::Ref<GameObject>(FloatingTemplate("FloatingText", 56));
+    player.floatingStatusTextPrefab = engine::Ref<GameObject>(FloatingTemplate("FloatingStatusText", 38));
 }
 
 void RevivalPanel(PlayerManager& player) {

@@ -138,9 +138,8 @@ public:
         made->baseMaxHealth = 100;
         made->currentHealth = 100;
         made->canvas = engine::GameObject::Create("Canvas");
-        engine::GameObject* floating = engine::GameObject::CreateTemplate("Floating");
-        floating->AddComponent<engine::Text>();
-        made->floatingStatusTextPrefab = floating;
+        made->floatingStatusTextPrefab = MakeFloatingTemplate("Floating");
+        made->floatingText = MakeFloatingTemplate("FloatingNumber");
         made->Initialize(false);
         return made;
     }

@@ -58,7 +58,8 @@ TEST_F(HealArmorGold, HealPostsOnHealGainedWithTheCombatant) {
     EXPECT_EQ(events->front().data.AsObject(), enemy);
     const std::vector<engine::Text*> shown = FloatingTexts(*player);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0]->text, "+7");
+    EXPECT_EQ(shown[0]->text, "7");
+    EXPECT_EQ(shown[0]->color, engine::Color::Hex(0x5fd068));
 }
 
 TEST_F(HealArmorGold, ArmorAndOverhealGainsAreCappedAndAnnounced) {
