@@ -145,7 +145,11 @@ void CardObject::InitializeDuplicate(const CardObject& played) {
     copyOfCard->effects.clear();
     for (size_t i = 0; i < played.copyOfCard->effects.size(); ++i) {
         auto own = played.copyOfCard->effects[i]->Clone();
-        own->value = std::to_string(own->GetValue());
+        // The deck card's expression, not the shown value: the play adds power, feeble and the
+        // target's share again, which the shown value already holds.
+        const CardEffect& expression =
+            i < played.card->effects.size() ? *played.card->effects[i] : *played.copyOfCard->effects[i];
+        own->value = std::to_string(expression.GetValue());
         card->effects.push_back(own);
         copyOfCard->effects.push_back(own->Clone());
     }
