@@ -108,6 +108,20 @@ bool BoardManager::OpenStatusPanel(const Character* character) {
 }
 
 void BoardManager::ShowZoomPanel() {
+    // The backdrop behind a row of statuses covers the rows in use, not the whole panel.
+    const engine::GridLayout* grid = buffDebuffZoomGroup.get();
+    auto* backdrop = keywordContainer ? keywordContainer->GetComponent<engine::RectTransform>() : nullptr;
+    if (grid && backdrop) {
+        const auto* box = grid->gameObject().GetComponent<engine::RectTransform>();
+        const float width = box ? box->sizeDelta.x : grid->cellSize.x;
+        const int n = std::max(1, static_cast<int>(buffDebuffZoomItems.size()));
+        const int fit =
+            std::max(1, static_cast<int>((width + grid->spacing.x) / (grid->cellSize.x + grid->spacing.x)));
+        const int columns = std::min(n, fit);
+        const int rows = (n + fit - 1) / fit;
+        backdrop->sizeDelta = {columns * grid->cellSize.x + (columns - 1) * grid->spacing.x + 40,
+                               rows * grid->cellSize.y + (rows - 1) * grid->spacing.y + 40};
+    }
     if (buffDebuffZoomPanel) buffDebuffZoomPanel->SetActive(true);
 }
 

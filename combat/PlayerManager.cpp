@@ -18,10 +18,12 @@
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
 #include "engine/Time.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/PointerHandler.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "relics/Curse.hpp"
 #include "relics/Relic.hpp"
 #include "statuses/CharacterBuffDebuff.hpp"
@@ -265,6 +267,9 @@ namespace {
 FloatingText* Float(const engine::GameObject* prefab, engine::GameObject* parent, engine::Vec3 position,
                     const std::string& str) {
     if (prefab == nullptr) return nullptr;
+    // The canvas writes its scale into its transform when it is laid out; one that has not been
+    // yet (nothing on it drawn or pressed) would place the copy as if unscaled.
+    if (engine::Canvas* root = parent ? engine::UiSystem::RootCanvasOf(*parent) : nullptr) root->RootFrame();
     engine::GameObject* copy = engine::Instantiate(*prefab, parent);
     copy->transform.SetPosition(position);
     copy->SetActive(true);
@@ -277,13 +282,13 @@ FloatingText* Float(const engine::GameObject* prefab, engine::GameObject* parent
 
 void PlayerManager::ShowFloatingStatusText(const std::string& str, bool isPositive, engine::Vec3 position,
                                            engine::GameObject* parent) {
-    if (FloatingText* floating =
-            Float(floatingStatusTextPrefab.get(), parent ? parent : canvas.get(), position, str))
+    if (parent == nullptr) parent = floatingCanvas ? floatingCanvas.get() : canvas.get();
+    if (FloatingText* floating = Float(floatingStatusTextPrefab.get(), parent, position, str))
         floating->SetAnimation(isPositive ? "PositiveFloatingText" : "NegativeFloatingScene");
 }
 
 FloatingText* PlayerManager::ShowFloatingNumber(const std::string& str, engine::Vec3 position) {
-    return Float(floatingText.get(), canvas.get(), position, str);
+    return Float(floatingText.get(), floatingCanvas ? floatingCanvas.get() : canvas.get(), position, str);
 }
 
 void PlayerManager::Die(float damage) {

@@ -55,6 +55,9 @@ public:
     engine::Ref<engine::GameObject> floatingText;
     engine::Ref<engine::GameObject> floatingStatusTextPrefab;
     engine::Ref<engine::GameObject> canvas;
+    // Floating texts go here unless given a parent: a canvas above the fight's figures and panels,
+    // so a number over an enemy is never hidden by it. The player's canvas when there is none.
+    engine::Ref<engine::GameObject> floatingCanvas;
     engine::Ref<engine::CanvasGroup> relicCanvasGroup;
     engine::Ref<engine::CanvasGroup> curseCanvasGroup;
     engine::Ref<engine::CanvasGroup> tutorialShine;

@@ -313,6 +313,11 @@ void BuildPlayerScene() {
     GameObject* side = Node("Player", root, {0, 0}, {420, 430}, {420, 420});
     auto* player = side->AddComponent<PlayerManager>();
     player->canvas = engine::Ref<GameObject>(root);
+    GameObject* floating = GameObject::Create("FloatingCanvas");
+    auto* floatingCanvas = floating->AddComponent<engine::Canvas>();
+    floatingCanvas->sortingOrder = 30;
+    floatingCanvas->matchWidthOrHeight = 0.5f;
+    player->floatingCanvas = engine::Ref<GameObject>(floating);
     player->effectOffset = {0, 150};
     player->floatingTextOffset = {0, 360};
     Figure(side);

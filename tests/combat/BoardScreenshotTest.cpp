@@ -15,7 +15,9 @@
 #include "combat/BoardManager.hpp"
 #include "combat/CardObject.hpp"
 #include "combat/CardRules.hpp"
+#include "combat/FloatingText.hpp"
 #include "combat/GameManager.hpp"
+#include "combat/PlayerManager.hpp"
 #include "core/MasterManager.hpp"
 #include "core/SaveLoadManager.hpp"
 #include "enemies/Enemy.hpp"
@@ -41,10 +43,20 @@ class Director : public engine::Component {
     ENGINE_COMPONENT(Director)
 public:
     int phase = 0;
+    // Instead of the held card's text: the inspect panel on the enemy and a damage number.
+    bool inspect = false;
     std::function<void()> render;
     void Update() override {
         if (render && engine::Time::frameCount >= kFrames - 3)
             engine::Runtime::Get().onRender = std::move(render);
+        if (inspect && phase == 3 && engine::Time::frameCount == kFrames - 20) {
+            Enemy* enemy = BoardManager::instance->enemyList.front().get();
+            const engine::Vec3 at = enemy->transform().position();
+
+            if (FloatingText* number =
+                    PlayerManager::instance->ShowFloatingNumber("12", at + engine::Vec3{0, 120, 0}))
+                number->RandomizeDamageText();
+        }
         MasterManager* master = MasterManager::instance.get();
         if (phase == 0 && master && master->currentState == MasterManager::State::MAINMENU &&
             !master->isLoading && master->lockCount == 0) {
@@ -73,7 +85,15 @@ public:
             phase = 2;
         }
         if (phase == 2 && master->lockCount == 0 && board && board->effectQueue.empty()) {
-            board->ShowCardDescription("Deal 6 damage to STRAW WARDEN.", CardRules::PANEL_TEXT);
+            if (inspect) {
+                Enemy* enemy = board->enemyList.front().get();
+                enemy->ApplyBuffDebuff(BuffDebuffType::FEEBLE, 2);
+                enemy->ApplyBuffDebuff(BuffDebuffType::THORN, 3);
+                board->ShowBuffDebuffZoomPanel(enemy, nullptr);
+                board->previousHoveredCharacter = enemy;
+            } else {
+                board->ShowCardDescription("Deal 6 damage to STRAW WARDEN.", CardRules::PANEL_TEXT);
+            }
             phase = 3;
         }
     }
@@ -90,15 +110,10 @@ protected:
         engine::Device::SetSystemLanguageOverride(std::nullopt);
     }
 };
-}  // namespace
 
-TEST_F(FightScreenshot, TheBoardMidFightShowsHandEnemyEnergyAndButton) {
-    engine::Device::SetSystemLanguageOverride("english");
-    const fs::path dir = fs::temp_directory_path() / ("marrowbeck-shot-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const char* keep = std::getenv("MARROWBECK_SCREENSHOT_DIR");
-    const fs::path picture = fs::path(keep ? keep : dir.string()) / "board.png";
-
+// Runs the game to the last frame and writes the picture; the surface read back, or null.
+SDL_Surface* Shoot(const std::string& name, bool inspect, const fs::path& dir, const char* keep) {
+    const fs::path picture = fs::path(keep ? keep : dir.string()) / name;
     engine::AppOptions options;
     options.headless = true;
     options.frames = kFrames;
@@ -106,35 +121,62 @@ TEST_F(FightScreenshot, TheBoardMidFightShowsHandEnemyEnergyAndButton) {
     options.dataDir = (dir / "data").string();
     options.contentDir = MARROWBECK_CONTENT_DIR;
     options.screenshot = picture.string();
-    const int code = engine::Application::Run(options, [](std::string& error) {
+    const int code = engine::Application::Run(options, [inspect](std::string& error) {
         if (!BootGame(error)) return false;
         auto* director = engine::GameObject::Create("Director")->AddComponent<Director>();
+        director->inspect = inspect;
         director->render = std::move(engine::Runtime::Get().onRender);
         engine::Runtime::Get().onRender = nullptr;
         return true;
     });
-    ASSERT_EQ(code, 0);
-
+    if (code != 0) return nullptr;
     SDL_Surface* loaded = IMG_Load(picture.string().c_str());
-    ASSERT_NE(loaded, nullptr);
+    if (loaded == nullptr) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
+    return argb;
+}
+
+Rgb PixelAt(const SDL_Surface* argb, int x, int yFromBottom) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                      (argb->h - 1 - yFromBottom) * argb->pitch);
+    const Uint32 p = row[x];
+    return Rgb{static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff),
+               static_cast<int>(p & 0xff)};
+}
+}  // namespace
+
+TEST_F(FightScreenshot, TheBoardMidFightShowsHandEnemyEnergyAndButton) {
+    engine::Device::SetSystemLanguageOverride("english");
+    const fs::path dir = fs::temp_directory_path() / ("marrowbeck-shot-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const char* keep = std::getenv("MARROWBECK_SCREENSHOT_DIR");
+    SDL_Surface* argb = Shoot("board.png", false, dir, keep);
     ASSERT_NE(argb, nullptr);
     EXPECT_EQ(argb->w, 1280);
     EXPECT_EQ(argb->h, 720);
-    const auto at = [argb](int x, int yFromBottom) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                          (argb->h - 1 - yFromBottom) * argb->pitch);
-        const Uint32 p = row[x];
-        return Rgb{static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff),
-                   static_cast<int>(p & 0xff)};
-    };
+    const auto at = [argb](int x, int yFromBottom) { return PixelAt(argb, x, yFromBottom); };
     // The energy orb at the bottom left is its gold colour; the end-turn button is up.
     const Rgb orb = at(93 - 30, 87);
     EXPECT_GT(orb.r, 200);
     EXPECT_GT(orb.g, 150);
     const Rgb button = at(1065, 50);
     EXPECT_GT(button.g, button.r);
+    SDL_FreeSurface(argb);
+    if (!keep) fs::remove_all(dir);
+}
+
+TEST_F(FightScreenshot, TheInspectPanelAndAFloatingNumberShowOverTheBoard) {
+    engine::Device::SetSystemLanguageOverride("english");
+    const fs::path dir = fs::temp_directory_path() / ("marrowbeck-inspect-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const char* keep = std::getenv("MARROWBECK_SCREENSHOT_DIR");
+    SDL_Surface* argb = Shoot("board-inspect.png", true, dir, keep);
+    ASSERT_NE(argb, nullptr);
+    // The panel's items sit in a row near the top: the panel colour behind the middle one.
+    const Rgb item = PixelAt(argb, 640, 720 - 220);
+    EXPECT_NEAR(item.r, 0x2b, 12);
+    EXPECT_NEAR(item.b, 0x36, 12);
     SDL_FreeSurface(argb);
     if (!keep) fs::remove_all(dir);
 }

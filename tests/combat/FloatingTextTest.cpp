@@ -55,7 +55,10 @@ TEST_F(FloatingTexts, ANumberRisesEightyPixelsAndFadesInPointEightSecondsThenGoe
     EXPECT_EQ(floating->text->color, engine::Color::Hex(0xffffff));
     const engine::Ref<engine::GameObject> root(floating->gameObject().parent());
     const engine::Ref<engine::GameObject> moving(&floating->gameObject());
-    game->RunFrames(47);
+    game->RunFrames(1);
+    EXPECT_NEAR(root->transform.position().x, Above().x, 1);
+    EXPECT_NEAR(root->transform.position().y, Above().y, 1);
+    game->RunFrames(46);
     ASSERT_TRUE(moving);
     EXPECT_NEAR(moving->transform.localPosition.y, 80, 3);
     EXPECT_LT(moving->GetComponent<engine::CanvasGroup>()->alpha, 0.1f);
@@ -69,7 +72,7 @@ TEST_F(FloatingTexts, StatusWordsTakeTheBuffOrDebuffColourAndAHealedEnemyAGreenN
     enemy->currentHealth -= 5;
     enemy->Heal(4);
     std::vector<FloatingText*> shown;
-    for (const auto& child : Player().canvas->children())
+    for (const auto& child : Player().floatingCanvas->children())
         if (engine::GameObject* text = child->Find("Text"))
             if (auto* floating = text->GetComponent<FloatingText>()) shown.push_back(floating);
     ASSERT_EQ(shown.size(), 3u);
