@@ -27,6 +27,7 @@
 namespace mb {
 namespace {
 using Axis = engine::GridLayout::Axis;
+constexpr float kTextMargin = 24;
 
 const LanguageManager* Language() {
     return LanguageManager::instance.get();
@@ -77,6 +78,17 @@ std::vector<std::string> DescriptionArguments(const CharacterBuffDebuff& status)
         default:
             return {WhiteBold(x), WhiteBold(x)};
     }
+}
+
+// Moves a label's left edge, keeping its right one: the texts of an item without an icon use
+// the icon's room.
+void StartTextAt(engine::Text* label, float left) {
+    auto* box = label ? label->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (box == nullptr) return;
+    const engine::Vec2 at = box->anchoredPosition();
+    const float right = at.x + box->sizeDelta.x / 2;
+    box->sizeDelta.x = right - left;
+    box->SetAnchoredPosition({(left + right) / 2, at.y});
 }
 
 bool PointerInHandArea() {
@@ -182,6 +194,12 @@ void BoardManager::AddZoomItem(const std::string& title, engine::Color titleColo
         label->color = titleColor;
     }
     if (engine::Text* body = buffDebuffZoomDescription.get()) body->text = description;
+    float left = kTextMargin;
+    if (const engine::Image* image = buffDebuffZoomImage.get(); image && image->gameObject().activeSelf())
+        if (const auto* box = image->gameObject().GetComponent<engine::RectTransform>())
+            left = box->anchoredPosition().x + box->sizeDelta.x / 2 + kTextMargin;
+    StartTextAt(buffDebuffZoomTitle.get(), left);
+    StartTextAt(buffDebuffZoomDescription.get(), left);
     engine::GameObject* copy = engine::Instantiate(*item, item->parent());
     copy->SetActive(true);
     buffDebuffZoomItems.emplace_back(copy);

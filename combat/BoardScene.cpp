@@ -125,7 +125,6 @@ engine::Text* Pile(const std::string& name, GameObject* root, Vec2 anchor, Vec2 
 // description. Hidden inside the panel; the board copies it under the same parent.
 GameObject* ZoomItem(GameObject* grid, BoardManager& board) {
     engine::Image* item = Panel("ZoomItem", grid, {0.5f, 0.5f}, {0, 0}, kZoomItem);
-    item->color.a = 0.96f;
     engine::Image* icon = Shape("Image", &item->gameObject(), {0, 0.5f}, {74, 0}, {104, 104}, Color::White());
     icon->cornerRadius = 16;
     board.buffDebuffZoomImage = engine::Ref<engine::Image>(icon);

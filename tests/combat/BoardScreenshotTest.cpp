@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "app/GameBoot.hpp"
+#include "cards/Deck.hpp"
 #include "combat/BoardManager.hpp"
 #include "combat/CardObject.hpp"
 #include "combat/CardRules.hpp"
@@ -43,13 +44,15 @@ class Director : public engine::Component {
     ENGINE_COMPONENT(Director)
 public:
     int phase = 0;
-    // Instead of the held card's text: the inspect panel on the enemy and a damage number.
-    bool inspect = false;
+    // What the picture shows after the first play: the held card's text, the inspect panel on
+    // the enemy with a damage number, or a held card's keywords.
+    enum class Shows { CARD_TEXT, INSPECT, KEYWORDS } shows = Shows::CARD_TEXT;
+    engine::Ref<CardObject> held;
     std::function<void()> render;
     void Update() override {
         if (render && engine::Time::frameCount >= kFrames - 3)
             engine::Runtime::Get().onRender = std::move(render);
-        if (inspect && phase == 3 && engine::Time::frameCount == kFrames - 20) {
+        if (shows == Shows::INSPECT && phase == 3 && engine::Time::frameCount == kFrames - 20) {
             Enemy* enemy = BoardManager::instance->enemyList.front().get();
             const engine::Vec3 at = enemy->transform().position();
 
@@ -85,7 +88,9 @@ public:
             phase = 2;
         }
         if (phase == 2 && master->lockCount == 0 && board && board->effectQueue.empty()) {
-            if (inspect) {
+            if (shows == Shows::KEYWORDS) {
+                held = board->DrawCardFromMainDeck(Deck::cardsDictionary.at("Slug"), -1, true, false);
+            } else if (shows == Shows::INSPECT) {
                 Enemy* enemy = board->enemyList.front().get();
                 enemy->ApplyBuffDebuff(BuffDebuffType::FEEBLE, 2);
                 enemy->ApplyBuffDebuff(BuffDebuffType::THORN, 3);
@@ -96,6 +101,8 @@ public:
             }
             phase = 3;
         }
+        // The pointer rests below the hand line, so the held card lists its keywords.
+        if (held && engine::Time::frameCount == kFrames - 40) held->ChangeState(CardObject::State::SELECTED);
     }
 };
 
@@ -112,7 +119,7 @@ protected:
 };
 
 // Runs the game to the last frame and writes the picture; the surface read back, or null.
-SDL_Surface* Shoot(const std::string& name, bool inspect, const fs::path& dir, const char* keep) {
+SDL_Surface* Shoot(const std::string& name, Director::Shows shows, const fs::path& dir, const char* keep) {
     const fs::path picture = fs::path(keep ? keep : dir.string()) / name;
     engine::AppOptions options;
     options.headless = true;
@@ -121,10 +128,10 @@ SDL_Surface* Shoot(const std::string& name, bool inspect, const fs::path& dir, c
     options.dataDir = (dir / "data").string();
     options.contentDir = MARROWBECK_CONTENT_DIR;
     options.screenshot = picture.string();
-    const int code = engine::Application::Run(options, [inspect](std::string& error) {
+    const int code = engine::Application::Run(options, [shows](std::string& error) {
         if (!BootGame(error)) return false;
         auto* director = engine::GameObject::Create("Director")->AddComponent<Director>();
-        director->inspect = inspect;
+        director->shows = shows;
         director->render = std::move(engine::Runtime::Get().onRender);
         engine::Runtime::Get().onRender = nullptr;
         return true;
@@ -151,7 +158,7 @@ TEST_F(FightScreenshot, TheBoardMidFightShowsHandEnemyEnergyAndButton) {
     const fs::path dir = fs::temp_directory_path() / ("marrowbeck-shot-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const char* keep = std::getenv("MARROWBECK_SCREENSHOT_DIR");
-    SDL_Surface* argb = Shoot("board.png", false, dir, keep);
+    SDL_Surface* argb = Shoot("board.png", Director::Shows::CARD_TEXT, dir, keep);
     ASSERT_NE(argb, nullptr);
     EXPECT_EQ(argb->w, 1280);
     EXPECT_EQ(argb->h, 720);
@@ -171,12 +178,27 @@ TEST_F(FightScreenshot, TheInspectPanelAndAFloatingNumberShowOverTheBoard) {
     const fs::path dir = fs::temp_directory_path() / ("marrowbeck-inspect-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const char* keep = std::getenv("MARROWBECK_SCREENSHOT_DIR");
-    SDL_Surface* argb = Shoot("board-inspect.png", true, dir, keep);
+    SDL_Surface* argb = Shoot("board-inspect.png", Director::Shows::INSPECT, dir, keep);
     ASSERT_NE(argb, nullptr);
     // The panel's items sit in a row near the top: the panel colour behind the middle one.
     const Rgb item = PixelAt(argb, 640, 720 - 220);
     EXPECT_NEAR(item.r, 0x2b, 12);
     EXPECT_NEAR(item.b, 0x36, 12);
+    SDL_FreeSurface(argb);
+    if (!keep) fs::remove_all(dir);
+}
+
+TEST_F(FightScreenshot, AHeldCardListsItsKeywordsBesideIt) {
+    engine::Device::SetSystemLanguageOverride("english");
+    const fs::path dir = fs::temp_directory_path() / ("marrowbeck-keywords-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const char* keep = std::getenv("MARROWBECK_SCREENSHOT_DIR");
+    SDL_Surface* argb = Shoot("board-keywords.png", Director::Shows::KEYWORDS, dir, keep);
+    ASSERT_NE(argb, nullptr);
+    // The keyword items stand left of the raised card, in the panel colour.
+    const Rgb item = PixelAt(argb, 160, 720 - 390);
+    EXPECT_NEAR(item.r, 0x2b, 14);
+    EXPECT_NEAR(item.b, 0x36, 14);
     SDL_FreeSurface(argb);
     if (!keep) fs::remove_all(dir);
 }
