@@ -7,6 +7,7 @@
 #include "engine/Input.hpp"
 #include "engine/Screen.hpp"
 #include "engine/ui/GridLayout.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "statuses/Power.hpp"
 #include "statuses/StatusTemplates.hpp"
@@ -204,4 +205,26 @@ TEST_F(InspectPanel, AHeldCardListsItsKeywordsBesideItUntilDraggedAboveTheLine) 
     EXPECT_TRUE(Shown());
     Release();
     EXPECT_FALSE(Shown());
+}
+
+TEST_F(InspectPanel, PressingThePlayersIconsOpensThePanelAroundThem) {
+    const std::vector<CharacterBuffDebuff*> s = GivePlayerFive();
+    Player().ApplyBuffDebuff(T::POWER, 2);
+    Board().previousHoveredCharacter = EnemyAt(0);
+    game->RunFrames(2);  // the icons get their boxes and press areas, then their places
+    PressAt(CentreOf(*s[3]));
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Titles(), (std::vector{s[2]->name, s[3]->name, s[4]->name}));
+    EXPECT_EQ(Board().previousHoveredCharacter.get(), nullptr);
+    Release();
+    EXPECT_FALSE(Shown());
+    PressAt(CentreOf(*Player().power));
+    EXPECT_EQ(Titles(), (std::vector{Player().power->name, s[0]->name}));
+    Release();
+    // Between the icons, the status area itself: the first statuses, after the power.
+    const engine::Rect area =
+        Player().buffDebuffContainer->GetComponent<engine::RectTransform>()->ScreenBounds();
+    PressAt({area.x + area.width - 4, area.y + 4});
+    EXPECT_EQ(Titles(), (std::vector{Player().power->name, s[0]->name, s[1]->name}));
+    Release();
 }
