@@ -3,9 +3,9 @@
 #include <tuple>
 
 #include "combat/BoardManager.hpp"
-#include "combat/CardVisualEffects.hpp"
 #include "combat/CardObject.hpp"
 #include "combat/CardRules.hpp"
+#include "combat/CardVisualEffects.hpp"
 #include "combat/GameManager.hpp"
 #include "combat/Shapes.hpp"
 #include "engine/GameObject.hpp"
