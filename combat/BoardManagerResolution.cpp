@@ -8,6 +8,7 @@
 #include "combat/CardPlayRules.hpp"
 #include "combat/CardVisualEffects.hpp"
 #include "combat/EffectRules.hpp"
+#include "combat/FloatingText.hpp"
 #include "combat/GameManager.hpp"
 #include "combat/GlobalLock.hpp"
 #include "combat/NamedCardEffects.hpp"
@@ -221,7 +222,8 @@ void BoardManager::ApplyEffect(const EffectStep& step, Character* target) {
                 engine::Vec3 at = target->transform().position();
                 at.x += target->effectOffset.x + target->floatingTextOffset.x;
                 at.y += target->floatingTextOffset.y + 2 * target->effectOffset.y + 1;
-                player->ShowFloatingStatusText(std::to_string(amount), false, at);
+                if (FloatingText* number = player->ShowFloatingNumber(std::to_string(amount), at))
+                    number->RandomizeDamageText();
             }
             break;
         }
