@@ -1,0 +1,202 @@
+// Enemies in real fights: every template builds, every act line-up plays to its end, an animated
+// action's timing and lock, death, the health roll and damage bonus, and the cards the
+// card-adding kinds put into the player's piles.
+#include <gtest/gtest.h>
+
+#include "../combat/FightFixture.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "cards/Deck.hpp"
+#include "enemies/EnemyTemplate.hpp"
+#include "enemies/FixedCycleEnemies.hpp"
+#include "engine/Log.hpp"
+#include "engine/Resources.hpp"
+#include "engine/media/Skeleton.hpp"
+
+namespace mb::test {
+namespace {
+
+class EnemyFightTest : public FightFixture {
+protected:
+    void SetUp() override {
+        FightFixture::SetUp();
+        hook = engine::Log::AddHook([this](const engine::LogMessage& m) {
+            if (m.kind == engine::LogKind::ERROR || m.kind == engine::LogKind::EXCEPTION)
+                errors.push_back(m.text);
+        });
+    }
+    void TearDown() override {
+        engine::Log::RemoveHook(hook);
+        FightFixture::TearDown();
+    }
+    // One enemy of a template alone in a line-up.
+    void StartAlone(const std::string& kind) {
+        const std::string lineup = R"({"encounterType": "NORMAL", "enemies": [{"template": ")" + kind +
+                                   R"(", "position": [480, 430]}]})";
+        RegisterLineupScene("Alone" + kind, *engine::ParseJson(lineup), "Alone" + kind);
+        StartFight("Alone" + kind);
+    }
+    bool TurnOver() const {
+        return Idle(GameState::PLAYERTURN) || Game().currentState == GameState::ENDOFCOMBAT;
+    }
+    void EndTurn() {
+        ASSERT_TRUE(game->Press("EndTurnButton"));
+        ASSERT_TRUE(game->RunUntil([this] { return TurnOver(); }));
+    }
+    // Copies of a card in the draw pile, the discard pile and the hand.
+    static size_t Count(const std::string& name) {
+        size_t n = 0;
+        for (const std::vector<Deck::CardRef>* pile : {&Deck::library, &Deck::discardPile})
+            n += static_cast<size_t>(std::count_if(
+                pile->begin(), pile->end(), [&](const Deck::CardRef& c) { return c && c->name == name; }));
+        for (const engine::Ref<CardObject>& held : Board().hand)
+            if (held && held->card && held->card->name == name) ++n;
+        return n;
+    }
+
+    int hook = 0;
+    std::vector<std::string> errors;
+};
+
+TEST_F(EnemyFightTest, EveryTemplateNamesARegisteredKindAndGivesItsIntents) {
+    SetUpRun(std::vector<std::string>(10, "Slash"));
+    StartFight();
+    const std::vector<engine::AssetFile> files = engine::Resources::List("Enemies");
+    ASSERT_FALSE(files.empty());
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    for (const engine::AssetFile& file : files) {
+        SCOPED_TRACE(file.filePath);
+        std::shared_ptr<EnemyTemplate> t;
+        ASSERT_NO_THROW(t = EnemyTemplate::Get(file.name));
+        EXPECT_EQ(t->kind, file.name);
+        EXPECT_NO_THROW(t->Create(holder, {0, 0}));
+        EXPECT_FALSE(t->creatureName.empty());
+    }
+    engine::Destroy(holder);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Each act line-up: three rounds of enemy actions, then every enemy falls; the fight ends with the
+// lock free and nothing logged.
+TEST_F(EnemyFightTest, EveryActLineupPlaysToTheEndOfTheFight) {
+    for (const engine::AssetFile& file : engine::Resources::List("Scenes/Lineups")) {
+        SCOPED_TRACE(file.name);
+        SetUpRun(std::vector<std::string>(10, "Slash"));
+        SaveLoadManager::Get().gameData.maxHp = SaveLoadManager::Get().gameData.currentHp = 999;
+        StartFight(file.name);
+        for (int turn = 0; turn < 3 && Game().currentState != GameState::ENDOFCOMBAT; ++turn)
+            EndTurn();
+        ASSERT_FALSE(Board().enemyList.empty());
+        while (!Board().enemyList.empty())
+            EnemyAt(0)->LoseHealth(99999, &Player(), false, false);
+        ASSERT_TRUE(
+            game->RunUntil([] { return GameManager::instance->currentState == GameState::ENDOFCOMBAT; }));
+        RunUntilSettled();
+        EXPECT_EQ(Lock(), 0);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        errors.clear();
+        // Back to the menu for the next line-up.
+        TearDown();
+        SetUp();
+    }
+}
+
+// The action starts with the attack clip's "attackConnect" and holds the lock for its 0.15 s
+// steps: two hits one step apart, then the closing step, then the lock is free.
+TEST_F(EnemyFightTest, AnAnimatedActionLandsOnItsEventAndHoldsTheLockToTheEnd) {
+    SetUpRun(std::vector<std::string>(10, "Slash"));
+    StartAlone("CaveBat");
+    Enemy* bat = EnemyAt(0);
+    ASSERT_TRUE(bat->skeletalAnimation);
+    bat->nextAttack = bat->Intent("scratch");  // two claws
+    const int health = Player().currentHealth;
+    ListenKey(ObserverManager::Key(ObserverManager::EventType::HPDAMAGETAKEN, Player().id));
+    ASSERT_TRUE(game->Press("EndTurnButton"));
+    ASSERT_TRUE(game->RunUntil([] { return Game().currentState == GameState::ENEMYTURN; }));
+    ASSERT_TRUE(game->RunUntil([bat] { return bat->skeletalAnimation->currentAnimationName() == "Attack"; }));
+    const long long start = engine::Time::frameCount;
+    ASSERT_TRUE(game->RunUntil([health] { return Player().currentHealth < health; }));
+    // The clip's event sits at 0.15 s: nine frames at 60 a second.
+    EXPECT_NEAR(engine::Time::frameCount - start, 9, 1);
+    const std::string key = ObserverManager::Key(ObserverManager::EventType::HPDAMAGETAKEN, Player().id);
+    ASSERT_TRUE(game->RunUntil([this, &key] { return FrameOf(key, 1) >= 0; }));
+    EXPECT_EQ(FrameOf(key, 1) - FrameOf(key, 0), 9);
+    EXPECT_GT(Lock(), 0);
+    const long long second = FrameOf(key, 1);
+    ASSERT_TRUE(game->RunUntil([] { return MasterManager::instance->lockCount == 0; }));
+    EXPECT_EQ(engine::Time::frameCount - second, 9);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(EnemyFightTest, DeathPostsItsEventsUnlistsAndEndsTheFightAfterThem) {
+    SetUpRun(std::vector<std::string>(10, "Slash"));
+    StartFight("Act1_3");
+    Listen({ObserverManager::EventType::ONENEMYDEATH, ObserverManager::EventType::ONNONMINIONENEMYDEATH,
+            ObserverManager::EventType::ENDOFCOMBAT});
+    Enemy* first = EnemyAt(0);
+    const engine::Ref<Enemy> firstRef(first);
+    first->LoseHealth(9999, &Player(), false, false);
+    EXPECT_EQ(Board().enemyList.size(), 1u);
+    EXPECT_TRUE(first->isDead);
+    EXPECT_EQ(first->skeletalAnimation->currentAnimationName(), "Death");
+    EnemyAt(0)->ApplyBuffDebuff(BuffDebuffType::MINION, 0);
+    EnemyAt(0)->LoseHealth(9999, &Player(), false, false);
+    ASSERT_TRUE(game->RunUntil([] { return GameManager::instance->currentState == GameState::ENDOFCOMBAT; }));
+    game->RunFrames(2);
+    // The minion posts no non-minion death; the fight ends after both deaths.
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"ONENEMYDEATH", "ONNONMINIONENEMYDEATH", "ONENEMYDEATH",
+                                                "ENDOFCOMBAT"}));
+    // The fade-out takes the component away.
+    game->RunFrames(90);
+    EXPECT_TRUE(firstRef == nullptr);
+}
+
+TEST_F(EnemyFightTest, HealthAndDamageBonusGrowWithDifficultyActAndVisitedNodes) {
+    struct Row {
+        int difficulty, act, nodes, rolled, health;
+    };
+    for (const Row& row :
+         {Row{4, 0, 11, 40, 40}, Row{4, 0, 12, 40, 43}, Row{5, 1, 0, 50, 60}, Row{0, 2, 0, 50, 50}}) {
+        SCOPED_TRACE(testing::Message() << row.difficulty << " " << row.act << " " << row.nodes);
+        SetUpRun(std::vector<std::string>(10, "Slash"));
+        GameData& run = SaveLoadManager::Get().gameData;
+        run.difficultyLevel = row.difficulty;
+        run.currentAct = row.act;
+        run.mapStateData.emplace();
+        run.mapStateData->nodeIds.emplace(std::vector<int>(static_cast<size_t>(row.nodes), 1));
+        StartFight();
+        Enemy* enemy = EnemyAt(0);
+        enemy->isRandomHp = false;
+        enemy->hpFrom = row.rolled;
+        std::erase_if(Board().enemyList, [enemy](const engine::Ref<Enemy>& e) { return e.get() == enemy; });
+        enemy->Initialize(false);
+        EXPECT_EQ(enemy->baseMaxHealth, row.health);
+        // The damage bonus: difficulty x 0.015 x (act + 1) x the intent's damage, in the first act
+        // times the share of 13 nodes visited.
+        const float share = row.act == 0 ? static_cast<float>(row.nodes) / 13.0f : 1.0f;
+        EXPECT_FLOAT_EQ(enemy->CalculateAdditionalDamage(),
+                        row.difficulty * 0.015f * (row.act + 1) * enemy->PreCalculateDamage() * share);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(EnemyFightTest, CardAddingKindsPutTheirCardsIntoThePiles) {
+    SetUpRun(std::vector<std::string>(10, "Slash"));
+    SaveLoadManager::Get().gameData.maxHp = SaveLoadManager::Get().gameData.currentHp = 999;
+    StartAlone("Banshee");
+    Enemy* banshee = EnemyAt(0);
+    banshee->nextAttack = banshee->Intent("forceNightmare");
+    const std::string name = banshee->CardOf("deadWeight")->name;
+    const size_t before = Count(name);
+    EndTurn();
+    RunUntilSettled();
+    EXPECT_EQ(Count(name), before + 2);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace mb::test
