@@ -10,6 +10,7 @@
 #include "combat/PlayerManager.hpp"
 #include "core/ObserverManager.hpp"
 #include "core/SaveLoadManager.hpp"
+#include "enemies/IntentIcon.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Random.hpp"
 #include "engine/Time.hpp"
@@ -159,7 +160,10 @@ void Enemy::UpdateGlow() {
 
 void Enemy::UpdateIntention() {
     if (!nextAttack) return;
-    if (intentionImage) intentionImage->gameObject().SetActive(true);
+    if (engine::Image* icon = intentionImage.get()) {
+        icon->gameObject().SetActive(true);
+        IntentIcon::Show(*icon, nextAttack->intentionType);
+    }
     std::string number;
     if (!nextAttack->effects.empty() &&
         nextAttack->effects.front()->effectType == CardEffect::EffectType::DAMAGE) {

@@ -7,6 +7,7 @@
 #include "core/ContentReader.hpp"
 #include "enemies/Enemy.hpp"
 #include "enemies/EnemyFigure.hpp"
+#include "enemies/IntentIcon.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/GridLayout.hpp"
@@ -172,6 +173,7 @@ void Displays(GameObject* side, Enemy& enemy) {
     intent->cornerRadius = 16;
     intent->outlineWidth = 3;
     intent->outlineColor = kDeep;
+    IntentIcon::Build(*intent);
     enemy.intentionImage = engine::Ref<engine::Image>(intent);
     engine::Text* number = Label("IntentionText", side, {0.5f, 0.5f}, {46, 370}, {120, 64}, "", 40, true,
                                  engine::Alignment::MIDDLE_LEFT);

@@ -16,7 +16,7 @@ class SpawnManager : public engine::Component {
     ENGINE_COMPONENT(SpawnManager)
 public:
     // Interface pixels per unit of the spawn offsets.
-    static constexpr float UNIT = 130;
+    static constexpr float UNIT = 120;
 
     int caseNumber = 0;
     std::shared_ptr<const EnemyTemplate> greenWorm;

@@ -119,8 +119,9 @@ TEST_F(EnemyFightTest, AnAnimatedActionLandsOnItsEventAndHoldsTheLockToTheEnd) {
     ASSERT_TRUE(game->RunUntil([bat] { return bat->skeletalAnimation->currentAnimationName() == "Attack"; }));
     const long long start = engine::Time::frameCount;
     ASSERT_TRUE(game->RunUntil([health] { return Player().currentHealth < health; }));
-    // The clip's event sits at 0.15 s: nine frames at 60 a second.
-    EXPECT_NEAR(engine::Time::frameCount - start, 9, 1);
+    // The clip's event sits at 0.15 s, nine frames at 60 a second; the clip already played the
+    // frame it started in, so the blow lands eight frames after that one.
+    EXPECT_EQ(engine::Time::frameCount - start, 8);
     const std::string key = ObserverManager::Key(ObserverManager::EventType::HPDAMAGETAKEN, Player().id);
     ASSERT_TRUE(game->RunUntil([this, &key] { return FrameOf(key, 1) >= 0; }));
     EXPECT_EQ(FrameOf(key, 1) - FrameOf(key, 0), 9);
