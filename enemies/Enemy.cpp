@@ -48,7 +48,7 @@ float PingPong(float t, float length) {
 }
 
 // The recoil's world units in interface pixels.
-constexpr float kRecoilUnit = 10;
+constexpr float kRecoilUnit = 5;
 
 bool IsEnemyTurn() {
     const GameManager* game = GameManager::instance.get();
