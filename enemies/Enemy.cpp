@@ -381,7 +381,11 @@ engine::Routine Enemy::ActionRoutine() {
             }
         }
     }
-    PlayAdditionalEffects();
+    // A blow that felled the player ends the fight (or waits on its revival offer); nothing more
+    // is put into its piles.
+    if (const PlayerManager* player = PlayerManager::instance.get();
+        player == nullptr || (!player->isDead && player->currentHealth > 0))
+        PlayAdditionalEffects();
     previousAttack = nextAttack;
     RemoveIntention();
     evangelized = false;

@@ -52,8 +52,9 @@ protected:
         for (const std::vector<Deck::CardRef>* pile : {&Deck::library, &Deck::discardPile})
             n += static_cast<size_t>(std::count_if(
                 pile->begin(), pile->end(), [&](const Deck::CardRef& c) { return c && c->name == name; }));
-        for (const engine::Ref<CardObject>& held : Board().hand)
-            if (held && held->card && held->card->name == name) ++n;
+        if (BoardManager::instance)
+            for (const engine::Ref<CardObject>& held : Board().hand)
+                if (held && held->card && held->card->name == name) ++n;
         return n;
     }
 
@@ -197,6 +198,23 @@ TEST_F(EnemyFightTest, CardAddingKindsPutTheirCardsIntoThePiles) {
     RunUntilSettled();
     EXPECT_EQ(Count(name), before + 2);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A blow that kills the player ends the fight: no card flies into the piles after it, and the
+// lock is free soon after the death is accepted.
+TEST_F(EnemyFightTest, NoCardIsAddedOnceTheIntentKilledThePlayer) {
+    SetUpRun(std::vector<std::string>(10, "Slash"));
+    StartAlone("StoneGolem");
+    Player().currentHealth = 1;
+    Enemy* golem = EnemyAt(0);
+    golem->nextAttack = golem->Intent("throwStone");
+    ASSERT_TRUE(game->Press("EndTurnButton"));
+    // The revival offer stops the clock; no card has set off meanwhile.
+    ASSERT_TRUE(game->RunUntil([] { return engine::Time::timeScale == 0; }));
+    game->RunFrames(10);
+    EXPECT_EQ(static_cast<StoneGolem*>(golem)->pebblesCount, 0);
+    Player().OnDeathPressed();
+    EXPECT_TRUE(game->RunUntil([] { return MasterManager::instance->lockCount == 0; }, 30));
 }
 
 }  // namespace
