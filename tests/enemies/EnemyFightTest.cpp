@@ -12,6 +12,7 @@
 #include "cards/Deck.hpp"
 #include "enemies/EnemyTemplate.hpp"
 #include "enemies/FixedCycleEnemies.hpp"
+#include "enemies/RandomPatternEnemies.hpp"
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 #include "engine/media/Skeleton.hpp"
@@ -215,6 +216,153 @@ TEST_F(EnemyFightTest, NoCardIsAddedOnceTheIntentKilledThePlayer) {
     EXPECT_EQ(static_cast<StoneGolem*>(golem)->pebblesCount, 0);
     Player().OnDeathPressed();
     EXPECT_TRUE(game->RunUntil([] { return MasterManager::instance->lockCount == 0; }, 30));
+}
+
+// Three training enemies; the first heals the most wounded ally, the others poke.
+const char* kHealers = R"({"encounterType": "NORMAL", "enemies": [
+  {"kind": "Scarecrow", "creatureName": "Mender", "hpFrom": 40, "position": [200, 430],
+   "intents": [{"name": "Heal", "intentionType": "BUFF",
+                "effects": [{"targetType": "NONE", "effectType": "HEAL", "value": "10"}]}]},
+  {"kind": "Scarecrow", "creatureName": "Second", "hpFrom": 40, "position": [480, 430],
+   "intents": [{"name": "Poke", "effects": [{"targetType": "SELF", "effectType": "ARMOR", "value": "1"}]}]},
+  {"kind": "Scarecrow", "creatureName": "Third", "hpFrom": 40, "position": [760, 430],
+   "intents": [{"name": "Poke", "effects": [{"targetType": "SELF", "effectType": "ARMOR", "value": "1"}]}]}
+]})";
+
+TEST_F(EnemyFightTest, AHealWithoutATargetMendsTheMostWoundedFirstListedAlly) {
+    SetUpRun(std::vector<std::string>(10, "Slash"));
+    RegisterLineupScene("Healers", *engine::ParseJson(kHealers), "Healers");
+    StartFight("Healers");
+    const int missing[] = {5, 12, 12};
+    for (size_t i = 0; i < 3; ++i)
+        EnemyAt(i)->currentHealth = 40 - missing[i];
+    EndTurn();
+    EXPECT_EQ(EnemyAt(0)->currentHealth, 35);
+    EXPECT_EQ(EnemyAt(1)->currentHealth, 38);
+    EXPECT_EQ(EnemyAt(2)->currentHealth, 28);
+}
+
+TEST_F(EnemyFightTest, TheIntentNumberCountsPowerFeebleAndRepeats) {
+    SetUpRun(std::vector<std::string>(10, "Slash"));
+    StartFight("TwoEnemies");
+    Enemy* enemy = EnemyAt(0);
+    auto attack = std::make_shared<EnemyAttack>();
+    attack->effects.push_back(
+        MakeEffect(CardEffect::EffectType::DAMAGE, CardEffect::TargetType::PICKEDTARGET, "6", 3));
+    enemy->nextAttack = attack;
+    enemy->ApplyBuffDebuff(BuffDebuffType::POWER, 2);
+    enemy->ApplyBuffDebuff(BuffDebuffType::FEEBLE, 1);
+    enemy->UpdateIntention();
+    EXPECT_EQ(enemy->intentionText->text, "6x3");  // truncate(0.75 x (6 + 2))
+    // A record nobody filled in: the defaults, and no number.
+    enemy->nextAttack = std::make_shared<EnemyAttack>();
+    enemy->UpdateIntention();
+    EXPECT_EQ(enemy->nextAttack->name, "New Attack");
+    EXPECT_EQ(enemy->nextAttack->animationName, "Attack");
+    EXPECT_EQ(enemy->intentionText->text, "");
+}
+
+TEST_F(EnemyFightTest, EvangelizeCancelsTheBlowButNotTheHexAndABarrierTakesItInstead) {
+    SetUpRun(std::vector<std::string>(10, "Slash"));
+    StartAlone("GreenWorm");
+    Enemy* worm = EnemyAt(0);
+    worm->nextAttack = worm->Intent("spit");  // damage, then a hex on the player
+    worm->Evangelize();
+    EXPECT_EQ(worm->intentionText->text, "0");
+    const int health = Player().currentHealth;
+    EndTurn();
+    EXPECT_EQ(Player().currentHealth, health);
+    EXPECT_NE(Player().GetBuffDebuffFromType(BuffDebuffType::FEEBLE), nullptr);
+    EXPECT_FALSE(worm->evangelized);
+
+    TearDown();
+    SetUp();
+    SetUpRun(std::vector<std::string>(10, "Slash"));
+    StartAlone("Demogorgon");
+    Enemy* demon = EnemyAt(0);
+    ASSERT_NE(demon->GetBuffDebuffFromType(BuffDebuffType::BARRIER), nullptr);
+    demon->Evangelize();
+    RunUntilSettled();
+    EXPECT_FALSE(demon->evangelized);
+    EXPECT_EQ(demon->GetBuffDebuffFromType(BuffDebuffType::BARRIER), nullptr);
+}
+
+TEST_F(EnemyFightTest, KindsStartWithTheirStatusesAndFirstIntents) {
+    struct Row {
+        const char* kind;
+        BuffDebuffType status;
+        int stacks;
+    };
+    const std::vector<Row> rows = {
+        {"BloodMage", BuffDebuffType::LIFELINK, 0},    {"Cyclops", BuffDebuffType::ENRAGE, 3},
+        {"Mushi", BuffDebuffType::INFECT, 2},          {"Vampire", BuffDebuffType::VAMPIRIC, 0},
+        {"LivingArmor", BuffDebuffType::VIBRANIUM, 5}, {"LivingArmor", BuffDebuffType::EXPLODE, 10},
+        {"LivingArmor", BuffDebuffType::CAUTION, 5},   {"MadKobold", BuffDebuffType::GRUDGE, 1},
+        {"Banshee", BuffDebuffType::EMPOWER, 2},       {"Demogorgon", BuffDebuffType::BARRIER, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        SetUpRun(std::vector<std::string>(10, "Slash"));
+        StartAlone(row.kind);
+        const CharacterBuffDebuff* status = EnemyAt(0)->GetBuffDebuffFromType(row.status);
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->X, row.stacks);
+        TearDown();
+        SetUp();
+    }
+    SetUpRun(std::vector<std::string>(10, "Slash"));
+    StartAlone("LivingArmor");
+    EXPECT_EQ(EnemyAt(0)->nextAttack, EnemyAt(0)->Intent("reap"));
+}
+
+TEST_F(EnemyFightTest, ClericHealsAWoundedAllyAtMostTwiceInARow) {
+    SetUpRun(std::vector<std::string>(10, "Slash"));
+    const std::string lineup = R"({"encounterType": "NORMAL", "enemies": [
+        {"template": "GreenWorm", "position": [300, 430]}, {"template": "Cleric", "position": [680, 430]}]})";
+    RegisterLineupScene("ClericAndWorm", *engine::ParseJson(lineup), "ClericAndWorm");
+    StartFight("ClericAndWorm");
+    auto* cleric = dynamic_cast<Cleric*>(EnemyAt(1));
+    ASSERT_NE(cleric, nullptr);
+    EnemyAt(0)->currentHealth = EnemyAt(0)->baseMaxHealth - 19;
+    cleric->previousAttack = nullptr;
+    cleric->DecideNextIntention();
+    EXPECT_NE(cleric->nextAttack, cleric->Intent("heal"));
+    EnemyAt(0)->currentHealth = EnemyAt(0)->baseMaxHealth - 20;
+    cleric->healConsecutiveCounter = 1;
+    cleric->DecideNextIntention();
+    EXPECT_EQ(cleric->nextAttack, cleric->Intent("heal"));
+    EXPECT_EQ(cleric->healConsecutiveCounter, 2);
+    cleric->DecideNextIntention();
+    EXPECT_NE(cleric->nextAttack, cleric->Intent("heal"));
+    EXPECT_EQ(cleric->healConsecutiveCounter, 0);
+}
+
+TEST_F(EnemyFightTest, SpawnersBuildTheirGroupsLeftToRightInActingOrder) {
+    SetUpRun(std::vector<std::string>(10, "Slash"));
+    StartFight("Act1_5");
+    ASSERT_EQ(Board().enemyList.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const Enemy* worm = EnemyAt(i);
+        EXPECT_TRUE(dynamic_cast<const GreenWorm*>(worm) || dynamic_cast<const RedWorm*>(worm));
+        if (i > 0) EXPECT_LT(EnemyAt(i - 1)->transform().position().x, worm->transform().position().x);
+    }
+
+    TearDown();
+    SetUp();
+    SetUpRun(std::vector<std::string>(10, "Slash"));
+    const std::string lineup =
+        R"({"encounterType": "NORMAL", "enemies": [{"position": [480, 430], "spawner": {
+        "caseNumber": 1, "greenWorm": "GreenWorm", "redWorm": "RedWorm", "kubiroh": "KubirohSmall",
+        "mugger": "SneakyKobold", "kuoToa": "KuoToa"}}]})";
+    RegisterLineupScene("Pair", *engine::ParseJson(lineup), "Pair");
+    StartFight("Pair");
+    ASSERT_EQ(Board().enemyList.size(), 2u);
+    const Enemy* left = EnemyAt(0);
+    const Enemy* right = EnemyAt(1);
+    EXPECT_TRUE(dynamic_cast<const KubirohSmall*>(left) || dynamic_cast<const GreenWorm*>(left) ||
+                dynamic_cast<const RedWorm*>(left));
+    EXPECT_TRUE(dynamic_cast<const SneakyKobold*>(right) || dynamic_cast<const KuoToa*>(right));
+    EXPECT_LT(left->transform().position().x, right->transform().position().x);
 }
 
 }  // namespace
