@@ -107,12 +107,14 @@ void Enemy::Initialize(bool) {
     if (canvasGroup) uiCollider = canvasGroup->gameObject().Find("Pivot/UICollider");
 
     if (engine::Skeleton* skeleton = skeletalAnimation.get()) {
-        skeleton->Update(AnimationOffset());
+        // Idle starts at a random point of its cycle, so enemies of one kind do not move in step.
+        const float offset = AnimationOffset();
         const engine::Ref<Enemy> self(this);
         skeleton->AddEventListener([self](const std::string& animation, const std::string& event) {
             if (Enemy* enemy = self.get()) enemy->HandleAnimationEvent(animation, event);
         });
         skeleton->SetAnimation(0, GetIdleAnimString(), true);
+        skeleton->Update(offset);
         ObserverManager::GetInstance().PostMessage(ObserverManager::Key(Event::ONENEMYSPAWN), this);
         evangelized = false;
     }

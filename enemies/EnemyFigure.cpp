@@ -28,11 +28,15 @@ void EnemyFigure::LateUpdate() {
     const float progress = std::clamp(bones->trackTime() / length, 0.0f, 1.0f);
     // Out and back: 0 at both ends, 1 at the middle, where the blow lands.
     const float reach = 1 - std::fabs(2 * progress - 1);
-    engine::Vec2 offset{0, BOB * std::sin(2 * std::numbers::pi_v<float> * BOB_HZ * engine::Time::time)};
+    // The idle bob follows the track's own time, so enemies started apart stay apart.
+    engine::Vec2 offset{0, BOB * std::sin(2 * std::numbers::pi_v<float> * BOB_HZ * bones->trackTime())};
     float fade = 1;
-    if (animation == "Death") {
-        offset = {0, -SINK * progress};
-        fade = 1 - progress;
+    if (animation == "Death") sunk_ = std::max(sunk_, progress);
+    if (sunk_ > 0) {
+        // Once sinking, the figure stays down and gone whatever the track plays after.
+        offset = {0, -SINK * sunk_};
+        fade = 1 - sunk_;
+        if (animation != "Death") sunk_ = 1;
     } else if (animation == "Attack") {
         offset = {-LUNGE * reach, 0};
     } else if (animation == "Cast") {

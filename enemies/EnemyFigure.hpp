@@ -41,6 +41,7 @@ private:
     int lastHealth_ = -1;
     int lastArmor_ = -1;
     float flashLeft_ = 0;
+    float sunk_ = 0;
 };
 
 }  // namespace mb

@@ -141,6 +141,9 @@ TEST_F(EnemyFightTest, DeathPostsItsEventsUnlistsAndEndsTheFightAfterThem) {
             ObserverManager::EventType::ENDOFCOMBAT});
     Enemy* first = EnemyAt(0);
     const engine::Ref<Enemy> firstRef(first);
+    const engine::Ref<engine::Image> part(
+        first->gameObject().Find("Figure/Body")->GetComponentInChildren<engine::Image>());
+    ASSERT_TRUE(part != nullptr);
     first->LoseHealth(9999, &Player(), false, false);
     EXPECT_EQ(Board().enemyList.size(), 1u);
     EXPECT_TRUE(first->isDead);
@@ -155,6 +158,9 @@ TEST_F(EnemyFightTest, DeathPostsItsEventsUnlistsAndEndsTheFightAfterThem) {
     // The fade-out takes the component away.
     game->RunFrames(90);
     EXPECT_TRUE(firstRef == nullptr);
+    // The figure sank and faded with its death clip, and stays gone.
+    ASSERT_TRUE(part != nullptr);
+    EXPECT_EQ(part->color.a, 0);
 }
 
 TEST_F(EnemyFightTest, HealthAndDamageBonusGrowWithDifficultyActAndVisitedNodes) {
