@@ -104,6 +104,8 @@ public:
     // Every kind's name, family by family.
     static std::vector<std::string_view> RegisteredKinds();
 
+    // The kinds' decisions: the next intent by field name, and whether the last acted intent was
+    // that record (by identity).
     void Choose(std::string_view field) { nextAttack = Intent(field); }
     bool PreviousWas(std::string_view field) const {
         return previousAttack && previousAttack == Intent(field);
@@ -126,10 +128,10 @@ private:
     engine::Routine FadeInRoutine();
     engine::Routine RecoilRoutine();
     void UpdateGlow();
-
-    ActionHold actionHold_;
     std::vector<Character*> TargetsOf(const CardEffect& effect) const;
     void Listen(const std::string& key, const std::string& method);
+
+    ActionHold actionHold_;
 };
 
 }  // namespace mb
