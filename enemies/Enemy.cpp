@@ -1,6 +1,7 @@
 #include "enemies/Enemy.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "combat/BoardManager.hpp"
 #include "combat/Encounter.hpp"
@@ -9,8 +10,11 @@
 #include "combat/PlayerManager.hpp"
 #include "core/ObserverManager.hpp"
 #include "core/SaveLoadManager.hpp"
+#include "enemies/IntentIcon.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Random.hpp"
 #include "engine/Time.hpp"
+#include "engine/media/Skeleton.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 
 namespace mb {
@@ -31,6 +35,20 @@ int VisitedNodes(const GameData& run) {
 bool HoldsRelic(RelicType relic) {
     return PlayerManager::HeldRelic(relic) != nullptr;
 }
+
+float AnimationOffset() {
+    if (RandomManager* streams = RandomManager::instance.get())
+        return streams->Range(0.0f, 5.0f, RandomManager::RandomType::Enemy);
+    return engine::Random::Range(0.0f, 5.0f);
+}
+
+float PingPong(float t, float length) {
+    const float cycle = std::fmod(t, 2 * length);
+    return length - std::fabs(cycle - length);
+}
+
+// The recoil's world units in interface pixels.
+constexpr float kRecoilUnit = 5;
 
 bool IsEnemyTurn() {
     const GameManager* game = GameManager::instance.get();
@@ -63,7 +81,7 @@ void Enemy::Initialize(bool) {
     Listen(ObserverManager::Key(Event::ENDOFPLAYERTURN), "EndOfOpponentTurn");
 
     int hp = hpFrom;
-    if (isRandomHp) hp = BoardManager::Range(hpFrom, hpTo + 1, RandomManager::RandomType::Enemy);
+    if (isRandomHp) hp = Roll(hpFrom, hpTo + 1);
     if (const GameData* run = Run()) {
         float bonus = static_cast<float>(run->difficultyLevel) * 0.02f *
                       static_cast<float>(run->currentAct + 1) * static_cast<float>(hp);
@@ -87,15 +105,67 @@ void Enemy::Initialize(bool) {
 
     if (board) board->enemyList.emplace_back(this);
     if (canvasGroup) uiCollider = canvasGroup->gameObject().Find("Pivot/UICollider");
+
+    if (engine::Skeleton* skeleton = skeletalAnimation.get()) {
+        // Idle starts at a random point of its cycle, so enemies of one kind do not move in step.
+        const float offset = AnimationOffset();
+        const engine::Ref<Enemy> self(this);
+        skeleton->AddEventListener([self](const std::string& animation, const std::string& event) {
+            if (Enemy* enemy = self.get()) enemy->HandleAnimationEvent(animation, event);
+        });
+        skeleton->SetAnimation(0, GetIdleAnimString(), true);
+        skeleton->Update(offset);
+        ObserverManager::GetInstance().PostMessage(ObserverManager::Key(Event::ONENEMYSPAWN), this);
+        evangelized = false;
+    }
+}
+
+int Enemy::Roll(int min, int max) {
+    return BoardManager::Range(min, max, RandomManager::RandomType::Enemy);
+}
+
+const std::shared_ptr<const EnemyAttack>& Enemy::Intent(std::string_view field) const {
+    static const std::shared_ptr<const EnemyAttack> none;
+    const auto it = namedAttacks.find(field);
+    return it == namedAttacks.end() ? none : it->second;
+}
+
+const std::shared_ptr<Card>& Enemy::CardOf(std::string_view field) const {
+    static const std::shared_ptr<Card> none;
+    const auto it = cards.find(field);
+    return it == cards.end() ? none : it->second;
+}
+
+int Enemy::NextAttackRepeatAmount() const {
+    if (!nextAttack || nextAttack->effects.empty()) return 1;
+    return nextAttack->effects.front()->repeatAmount;
 }
 
 void Enemy::Update() {
     Character::Update();
+    UpdateGlow();
+}
+
+void Enemy::UpdateGlow() {
+    engine::Skeleton* skeleton = skeletalAnimation.get();
+    if (isGlowing && !previousIsGlowing) relativeTime = engine::Time::time;
+    if (skeleton) {
+        if (isGlowing) {
+            const float level = 1 - PingPong((engine::Time::time - relativeTime) * 0.5f, 0.6f);
+            skeleton->tint = engine::Color{level, level, level, 1};
+        } else if (previousIsGlowing) {
+            skeleton->tint = engine::Color::White();
+        }
+    }
+    previousIsGlowing = isGlowing;
 }
 
 void Enemy::UpdateIntention() {
     if (!nextAttack) return;
-    if (intentionImage) intentionImage->gameObject().SetActive(true);
+    if (engine::Image* icon = intentionImage.get()) {
+        icon->gameObject().SetActive(true);
+        IntentIcon::Show(*icon, nextAttack->intentionType);
+    }
     std::string number;
     if (!nextAttack->effects.empty() &&
         nextAttack->effects.front()->effectType == CardEffect::EffectType::DAMAGE) {
@@ -157,6 +227,42 @@ int Enemy::CalculateDamageTaken(int damage, Character* character, bool isDirect)
 void Enemy::TakeDamage(int damage, Character* character, bool isDirect, bool damageCalculated) {
     if (isDead) return;
     Character::TakeDamage(damage, character, isDirect, damageCalculated);
+    if (engine::Skeleton* skeleton = skeletalAnimation.get()) {
+        if (animationStartingPos.z == -999) animationStartingPos = skeleton->transform().localPosition;
+        StopRoutine("RecoilRoutine");
+        StartRoutine(RecoilRoutine(), "RecoilRoutine");
+    }
+}
+
+engine::Routine Enemy::RecoilRoutine() {
+    const engine::Vec3 rest = animationStartingPos;
+    const auto body = [this]() -> engine::Transform* {
+        engine::Skeleton* skeleton = skeletalAnimation.get();
+        return skeleton ? &skeleton->transform() : nullptr;
+    };
+    // Left, right, then home: each leg eases a share of the remaining way every frame.
+    for (const float side : {-1.0f, 1.0f}) {
+        pingPong = side > 0;
+        const engine::Vec3 goal{rest.x + side * 2 * kRecoilUnit, rest.y, rest.z};
+        for (;;) {
+            engine::Transform* t = body();
+            if (t == nullptr) co_return;
+            t->localPosition = engine::mathf::Lerp(t->localPosition, goal, engine::Time::deltaTime * 3);
+            if (side * (t->localPosition.x - rest.x) > 0.3f * kRecoilUnit) break;
+            co_await engine::NextFrame();
+        }
+    }
+    for (;;) {
+        engine::Transform* t = body();
+        if (t == nullptr) co_return;
+        t->localPosition = engine::mathf::Lerp(t->localPosition, rest, engine::Time::deltaTime * 9);
+        if (std::fabs(t->localPosition.x - rest.x) <= 0.05f * kRecoilUnit &&
+            std::fabs(t->localPosition.y - rest.y) <= 0.05f * kRecoilUnit) {
+            t->localPosition = rest;
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
 }
 
 void Enemy::Evangelize() {
@@ -170,12 +276,43 @@ void Enemy::Evangelize() {
 
 void Enemy::Act() {
     if (isDead) return;
+    actionHold_.lock = std::make_unique<GlobalLock>();
     StartAnimation();
 }
 
 void Enemy::StartAnimation() {
-    // Without a skeleton the action starts at once; it holds the global lock until it is over.
+    engine::Skeleton* skeleton = skeletalAnimation.get();
+    const bool animated = nextAttack && nextAttack->name != "Splitting" &&
+                          nextAttack->intentionType != EnemyAttack::IntentionType::INTERRUPTED;
+    if (skeleton && animated) {
+        // The action starts when the attack animation raises "attackConnect".
+        skeleton->SetAnimation(0, nextAttack->animationName, false);
+        skeleton->AddAnimation(0, GetIdleAnimString(), true);
+        return;
+    }
+    if (skeleton && nextAttack && nextAttack->name == "Interrupted")
+        skeleton->AddAnimation(0, GetIdleAnimString(), true);
     StartRoutine(ActionRoutine(), "ActionRoutine");
+}
+
+void Enemy::HandleAnimationEvent(const std::string&, const std::string& event) {
+    if (event == "attackConnect") StartRoutine(ActionRoutine(), "ActionRoutine");
+}
+
+void Enemy::StartFadeIn() {
+    engine::Skeleton* skeleton = skeletalAnimation.get();
+    if (skeleton == nullptr) return;
+    skeleton->alpha = 0.25f;
+    StartRoutine(FadeInRoutine(), "FadeInRoutine");
+}
+
+engine::Routine Enemy::FadeInRoutine() {
+    for (;;) {
+        engine::Skeleton* skeleton = skeletalAnimation.get();
+        if (skeleton == nullptr || skeleton->alpha >= 1) co_return;
+        skeleton->alpha = std::min(1.0f, skeleton->alpha + engine::Time::deltaTime * 1.5f);
+        co_await engine::NextFrame();
+    }
 }
 
 std::vector<Character*> Enemy::TargetsOf(const CardEffect& effect) const {
@@ -209,7 +346,6 @@ std::vector<Character*> Enemy::TargetsOf(const CardEffect& effect) const {
 }
 
 engine::Routine Enemy::ActionRoutine() {
-    GlobalLock lock;
     // The intent is kept here: kinds may change nextAttack while it is acted.
     const std::shared_ptr<const EnemyAttack> attack = nextAttack;
     const std::vector<std::shared_ptr<CardEffect>> effects =
@@ -247,11 +383,16 @@ engine::Routine Enemy::ActionRoutine() {
             }
         }
     }
-    PlayAdditionalEffects();
+    // A blow that felled the player ends the fight (or waits on its revival offer); nothing more
+    // is put into its piles.
+    if (const PlayerManager* player = PlayerManager::instance.get();
+        player == nullptr || (!player->isDead && player->currentHealth > 0))
+        PlayAdditionalEffects();
     previousAttack = nextAttack;
     RemoveIntention();
     evangelized = false;
     co_await engine::Seconds(ACTION_STEP);
+    actionHold_.lock.reset();
 }
 
 void Enemy::Die(float) {
@@ -263,6 +404,7 @@ void Enemy::Die(float) {
         bus.PostMessage(ObserverManager::Key(Event::ONNONMINIONENEMYDEATH, id), this);
         bus.PostMessage(ObserverManager::Key(Event::ONNONMINIONENEMYDEATH), this);
     }
+    if (engine::Skeleton* skeleton = skeletalAnimation.get()) skeleton->SetAnimation(0, "Death", false);
     isGlowing = false;
     if (goldAmount > 0) Encounter::Current().AddMuggedGold(goldAmount);
     if (BoardManager* board = BoardManager::instance.get()) {

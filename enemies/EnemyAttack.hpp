@@ -34,8 +34,8 @@ struct EnemyAttack {
          "BUFFANDARMOR", "placeholder", "ATTACKANDBUFF", "SUMMON", "INTERRUPTED"}};
 
     IntentionType intentionType = IntentionType::ATTACK;
-    std::string name;
-    std::string animationName;
+    std::string name = "New Attack";
+    std::string animationName = "Attack";
     std::vector<std::shared_ptr<CardEffect>> effects;
 
     // Reads one intent record; throws engine::ContentError naming the file and `field`. An

@@ -1,22 +1,38 @@
-#include <map>
+#include <string_view>
+#include <vector>
 
 #include "enemies/Enemy.hpp"
+#include "enemies/FixedCycleEnemies.hpp"
+#include "enemies/RandomPatternEnemies.hpp"
 #include "enemies/Scarecrow.hpp"
 
 namespace mb {
 namespace {
-// Every enemy kind by the name its line-ups give.
-const std::map<std::string, Enemy::Factory, std::less<>>& Kinds() {
-    static const std::map<std::string, Enemy::Factory, std::less<>> kinds = {
-        {"Scarecrow", [](engine::GameObject& o) -> Enemy* { return o.AddComponent<Scarecrow>(); }},
-    };
+const std::vector<Enemy::Kind>& TrainingKinds() {
+    static const std::vector<Enemy::Kind> kinds = {Enemy::Kind::Of<Scarecrow>("Scarecrow")};
     return kinds;
+}
+
+const std::vector<const std::vector<Enemy::Kind>*>& Families() {
+    static const std::vector<const std::vector<Enemy::Kind>*> families = {
+        &TrainingKinds(), &RandomPatternKinds(), &FixedCycleKinds()};
+    return families;
 }
 }  // namespace
 
 Enemy* Enemy::AddKind(engine::GameObject& object, std::string_view kind) {
-    const auto it = Kinds().find(kind);
-    return it == Kinds().end() ? nullptr : it->second(object);
+    for (const std::vector<Kind>* family : Families())
+        for (const Kind& entry : *family)
+            if (entry.name == kind) return entry.add(object);
+    return nullptr;
+}
+
+std::vector<std::string_view> Enemy::RegisteredKinds() {
+    std::vector<std::string_view> names;
+    for (const std::vector<Kind>* family : Families())
+        for (const Kind& entry : *family)
+            names.push_back(entry.name);
+    return names;
 }
 
 }  // namespace mb

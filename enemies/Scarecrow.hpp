@@ -1,5 +1,5 @@
 #pragma once
-// Scarecrow: the plainest enemy kind, a training opponent for the first line-up. It acts its
+// Scarecrow: the plainest enemy kind, a training opponent the fight tests set up. It acts its
 // intents in the order the content lists them, over and over.
 #include "enemies/Enemy.hpp"
 

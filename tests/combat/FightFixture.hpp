@@ -52,6 +52,26 @@ public:
     }
 };
 
+// One training enemy whose intents the fight tests count on.
+inline const char* kTraining = R"({
+  "encounterType": "NORMAL",
+  "card1RarityChances": [70, 25, 5],
+  "card2RarityChances": [70, 25, 5],
+  "card3RarityChances": [60, 30, 10],
+  "enemies": [
+    {"kind": "Scarecrow", "creatureName": "Straw Warden", "isRandomHp": true, "hpFrom": 20, "hpTo": 24,
+     "position": [460, 430], "color": "#8a7a4a",
+     "intents": [
+       {"name": "Scythe Sweep", "intentionType": "ATTACK",
+        "effects": [{"targetType": "PICKEDTARGET", "effectType": "DAMAGE", "value": "6"}]},
+       {"name": "Stuff the Gaps", "intentionType": "ARMOR",
+        "effects": [{"targetType": "SELF", "effectType": "ARMOR", "value": "5"}]},
+       {"name": "Rusty Jabs", "intentionType": "ATTACK",
+        "effects": [{"targetType": "PICKEDTARGET", "effectType": "DAMAGE", "value": "3", "repeatAmount": 2}]}
+     ]}
+  ]
+})";
+
 // Two training enemies side by side.
 inline const char* kTwoEnemies = R"({
   "encounterType": "NORMAL",
@@ -71,6 +91,7 @@ public:
         engine::Device::SetSystemLanguageOverride("english");
         game = std::make_unique<TestGame>();
         RegisterLineupScene("TwoEnemies", *engine::ParseJson(kTwoEnemies), "TwoEnemies");
+        RegisterLineupScene("Training", *engine::ParseJson(kTraining), "Training");
         ASSERT_TRUE(game->RunUntil([] {
             return MasterManager::instance &&
                    MasterManager::instance->currentState == MasterManager::State::MAINMENU &&
@@ -97,7 +118,7 @@ public:
     }
 
     // Enters the line-up and runs until the player's first turn waits for input.
-    void StartFight(const std::string& lineup = "Act1_1") {
+    void StartFight(const std::string& lineup = "Training") {
         StartFightDirectly(lineup);
         ASSERT_TRUE(game->RunUntil([this] { return Idle(GameState::PLAYERTURN); }));
     }
