@@ -6,7 +6,7 @@
 #include "cards/Deck.hpp"
 #include "combat/CardObject.hpp"
 #include "combat/GameManager.hpp"
-#include "combat/GlobalLock.hpp"
+#include "core/GlobalLock.hpp"
 #include "combat/PlayerManager.hpp"
 #include "core/MasterManager.hpp"
 #include "core/ObserverManager.hpp"

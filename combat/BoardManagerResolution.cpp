@@ -10,7 +10,7 @@
 #include "combat/EffectRules.hpp"
 #include "combat/FloatingText.hpp"
 #include "combat/GameManager.hpp"
-#include "combat/GlobalLock.hpp"
+#include "core/GlobalLock.hpp"
 #include "combat/NamedCardEffects.hpp"
 #include "combat/PlayerManager.hpp"
 #include "core/Achievements.hpp"

@@ -7,7 +7,7 @@
 #include "combat/CardNames.hpp"
 #include "combat/CardRules.hpp"
 #include "combat/GameManager.hpp"
-#include "combat/GlobalLock.hpp"
+#include "core/GlobalLock.hpp"
 #include "combat/PlayerManager.hpp"
 #include "core/LanguageManager.hpp"
 #include "core/MasterManager.hpp"

@@ -4,6 +4,7 @@
 #include "core/CardCatalogue.hpp"
 #include "core/DailyChallenges.hpp"
 #include "core/FightView.hpp"
+#include "core/GlobalLock.hpp"
 #include "core/LanguageManager.hpp"
 #include "core/PlayerView.hpp"
 #include "core/RelicCatalogue.hpp"
@@ -118,23 +119,23 @@ void MasterManager::Fade(const std::string& trigger) {
     fade->Request(trigger);
 }
 
+// Both routines hold the lock in their frame: a scene set-up that throws still gives it back, so
+// the scene flow and the fight are never stopped for good.
 engine::Routine MasterManager::LoadRoutine(std::string sceneName) {
-    Lock();
+    const GlobalLock lock;
     auto op = engine::SceneManager::LoadSceneAsync(sceneName);
     co_await engine::Until([op] { return op->isDone; });
     OnSceneLoaded(sceneName);
-    Unlock();
 }
 
 engine::Routine MasterManager::UnloadRoutine(std::string sceneName) {
-    Lock();
+    const GlobalLock lock;
     isUnloading = true;
     auto op = engine::SceneManager::UnloadSceneAsync(sceneName);
     ClearInstancesOf(sceneName);
     co_await engine::Until([op] { return op->isDone; });
     if (sceneUnloadQueue.empty()) CardCatalogue::Current().UnloadArtwork();
     isUnloading = false;
-    Unlock();
 }
 
 // The single-instance references a scene's unload clears at once, through the subsystem that

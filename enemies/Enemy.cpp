@@ -6,7 +6,7 @@
 #include "combat/BoardManager.hpp"
 #include "combat/Encounter.hpp"
 #include "combat/GameManager.hpp"
-#include "combat/GlobalLock.hpp"
+#include "core/GlobalLock.hpp"
 #include "combat/PlayerManager.hpp"
 #include "core/ObserverManager.hpp"
 #include "core/SaveLoadManager.hpp"

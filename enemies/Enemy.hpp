@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "combat/Character.hpp"
-#include "combat/GlobalLock.hpp"
+#include "core/GlobalLock.hpp"
 #include "enemies/EnemyAttack.hpp"
 #include "engine/Routine.hpp"
 

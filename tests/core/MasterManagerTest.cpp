@@ -16,6 +16,7 @@
 #include "app/GameBoot.hpp"
 #include "engine/Application.hpp"
 #include "engine/Device.hpp"
+#include "engine/Log.hpp"
 #include "engine/Paths.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Random.hpp"
@@ -287,6 +288,29 @@ TEST_F(SceneFlow, SeveralUnloadsEmptyTheArtOnceAfterTheLast) {
     ASSERT_TRUE(
         game.RunUntil([] { return engine::SceneManager::GetSceneByName("MainMenuScene") != nullptr; }));
     EXPECT_EQ(cards->order, (Names{"gone:MapScene", "gone:PlayerScene", "art"}));
+}
+
+TEST_F(SceneFlow, ASceneSetUpThatThrowsStillGivesTheLockBack) {
+    mb::test::TestGame game;
+    ReachMenu(game);
+    struct Map final : RunMap {
+        void StartGeneration() override { throw std::runtime_error("map generation failed"); }
+    };
+    RunMap::Install(std::make_shared<Map>());
+    std::vector<std::string> exceptions;
+    const int hook = engine::Log::AddHook([&](const engine::LogMessage& m) {
+        if (m.text.find("map generation failed") != std::string::npos) exceptions.push_back(m.text);
+    });
+    Master().StartMap();
+    const bool released = game.RunUntil(
+        [] {
+            return engine::SceneManager::GetSceneByName("MapScene") &&
+                   MasterManager::instance->lockCount == 0;
+        },
+        600);
+    engine::Log::RemoveHook(hook);
+    EXPECT_TRUE(released);
+    EXPECT_EQ(exceptions.size(), 1u);
 }
 
 TEST_F(SceneFlow, AFightsBackgroundIsAnyOfTheThreeDrawnFromTheSharedGenerator) {

@@ -1,4 +1,4 @@
-#include "combat/GlobalLock.hpp"
+#include "core/GlobalLock.hpp"
 
 #include "core/MasterManager.hpp"
 
