@@ -9,6 +9,7 @@
 #include "combat/FloatingText.hpp"
 #include "combat/PlayerManager.hpp"
 #include "combat/ProcEffect.hpp"
+#include "combat/Shapes.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Scene.hpp"
@@ -30,66 +31,10 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-
-constexpr Color kPanel = Color::Hex(0x2b2836);
-constexpr Color kBorder = Color::Hex(0x4b4559);
-constexpr Color kFloor = Color::Hex(0x221f2b);
-constexpr Color kMuted = Color::Hex(0xa59e92);
-constexpr Color kHealth = Color::Hex(0x4caf50);
-constexpr Color kHealthBack = Color::Hex(0x3a1f22);
-constexpr Color kArmor = Color::Hex(0x7fa7c9);
-constexpr Color kArmorDeep = Color::Hex(0x35597a);
-constexpr Color kOverheal = Color::Hex(0xf2d16b);
-constexpr Color kGold = Color::Hex(0xd9a441);
-constexpr Color kWarrior = Color::Hex(0xc0453a);
-constexpr Color kBuff = Color::Hex(0x5fd068);
-constexpr Color kDebuff = Color::Hex(0xe0524a);
+using namespace shapes;
 
 constexpr float kMargin = 48;
 constexpr float kIcon = 96;
-
-// Boxes are placed by their centre in the parent's box, from the anchor given.
-engine::RectTransform* Box(GameObject* object, Vec2 anchor, Vec2 position, Vec2 size) {
-    auto* rt = object->AddComponent<engine::RectTransform>();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->sizeDelta = size;
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
-
-GameObject* Node(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
-    GameObject* object = GameObject::Create(name, parent);
-    Box(object, anchor, position, size);
-    return object;
-}
-
-engine::Image* Shape(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size,
-                     Color color, engine::Image::Shape shape = engine::Image::Shape::ROUNDED) {
-    auto* image = Node(name, parent, anchor, position, size)->AddComponent<engine::Image>();
-    image->color = color;
-    image->shape = shape;
-    image->raycastTarget = false;
-    return image;
-}
-
-engine::Image* Panel(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
-    engine::Image* panel = Shape(name, parent, anchor, position, size, kPanel);
-    panel->outlineWidth = 3;
-    panel->outlineColor = kBorder;
-    return panel;
-}
-
-engine::Text* Label(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size,
-                    const std::string& text, float fontSize, bool bold,
-                    engine::Alignment alignment = engine::Alignment::MIDDLE_CENTER) {
-    auto* label = Node(name, parent, anchor, position, size)->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->bold = bold;
-    label->alignment = alignment;
-    label->raycastTarget = false;
-    return label;
-}
 
 engine::Button* TextButton(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size,
                            const std::string& text, Color color) {

@@ -18,6 +18,15 @@ inline constexpr engine::Color kDeep = engine::Color::Hex(0x16151c);
 inline constexpr engine::Color kFloor = engine::Color::Hex(0x221f2b);
 inline constexpr engine::Color kText = engine::Color::Hex(0xece6d9);
 inline constexpr engine::Color kMuted = engine::Color::Hex(0xa59e92);
+inline constexpr engine::Color kHealth = engine::Color::Hex(0x4caf50);
+inline constexpr engine::Color kHealthBack = engine::Color::Hex(0x3a1f22);
+inline constexpr engine::Color kArmor = engine::Color::Hex(0x7fa7c9);
+inline constexpr engine::Color kArmorDeep = engine::Color::Hex(0x35597a);
+inline constexpr engine::Color kOverheal = engine::Color::Hex(0xf2d16b);
+inline constexpr engine::Color kBuff = engine::Color::Hex(0x5fd068);
+inline constexpr engine::Color kDebuff = engine::Color::Hex(0xe0524a);
+inline constexpr engine::Color kWarrior = engine::Color::Hex(0xc0453a);
+inline constexpr engine::Color kGold = engine::Color::Hex(0xd9a441);
 
 engine::RectTransform* Box(engine::GameObject* object, engine::Vec2 anchor, engine::Vec2 position,
                            engine::Vec2 size);

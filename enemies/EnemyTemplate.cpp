@@ -20,11 +20,6 @@ using engine::GameObject;
 using engine::Vec2;
 using namespace shapes;
 
-constexpr Color kHealth = Color::Hex(0x4caf50);
-constexpr Color kHealthBack = Color::Hex(0x3a1f22);
-constexpr Color kArmorDeep = Color::Hex(0x35597a);
-constexpr Color kArmor = Color::Hex(0x7fa7c9);
-constexpr Color kOverheal = Color::Hex(0xf2d16b);
 constexpr Color kIntent = Color::Hex(0xe0524a);
 constexpr Color kEye = Color::Hex(0xf2d16b);
 constexpr Vec2 kFigureSize{300, 380};
