@@ -6,6 +6,7 @@
 #include "core/ContentReader.hpp"
 #include "engine/Resources.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "statuses/CharacterBuffDebuff.hpp"
 #include "statuses/Power.hpp"
@@ -17,6 +18,7 @@ namespace mb {
 namespace {
 
 constexpr size_t kTypeCount = buffDebuffTypeNames.size();
+constexpr float kIconSize = 56;
 
 std::array<engine::Ref<engine::GameObject>, kTypeCount>& Built() {
     static std::array<engine::Ref<engine::GameObject>, kTypeCount> built;
@@ -75,6 +77,9 @@ engine::GameObject* Build(BuffDebuffType type, const engine::AssetFile& file) {
 
     engine::GameObject* root =
         engine::GameObject::CreateTemplate(std::string(buffDebuffTypeNames.MemberName(type)));
+    // A box of its own, so that a status row's grid can place the icon; without one the icon
+    // fills whatever area it is put under.
+    root->AddComponent<engine::RectTransform>()->sizeDelta = {kIconSize, kIconSize};
     engine::GameObject* iconObject = engine::GameObject::Create("Icon", root);
     auto* iconImage = iconObject->AddComponent<engine::Image>();
     iconImage->color = iconColor;

@@ -228,3 +228,26 @@ TEST_F(InspectPanel, PressingThePlayersIconsOpensThePanelAroundThem) {
     EXPECT_EQ(Titles(), (std::vector{Player().power->name, s[0]->name, s[1]->name}));
     Release();
 }
+
+TEST_F(InspectPanel, AnEnemysStatusIconsAreCellsOfItsStatusRowLikeThePlayers) {
+    Enemy* enemy = EnemyAt(0);
+    enemy->ApplyBuffDebuff(T::FEEBLE, 2);
+    enemy->ApplyBuffDebuff(T::THORN, 3);
+    Player().ApplyBuffDebuff(T::FEEBLE, 2);
+    game->RunFrames(2);
+    const auto bounds = [](const CharacterBuffDebuff& s) {
+        return engine::UiSystem::FrameOf(s.image->gameObject()).ScreenBounds();
+    };
+    const engine::Rect mine = bounds(*Player().buffDebuffs.front());
+    const engine::Rect area = engine::UiSystem::FrameOf(*enemy->buffDebuffContainer).ScreenBounds();
+    ASSERT_EQ(enemy->buffDebuffs.size(), 2u);
+    const engine::Rect first = bounds(*enemy->buffDebuffs[0]);
+    const engine::Rect second = bounds(*enemy->buffDebuffs[1]);
+    for (const engine::Rect& icon : {first, second}) {
+        EXPECT_NEAR(icon.width, mine.width, 0.5f);
+        EXPECT_NEAR(icon.height, mine.height, 0.5f);
+        EXPECT_TRUE(area.Contains({icon.x, icon.y}) &&
+                    area.Contains({icon.x + icon.width, icon.y + icon.height}));
+    }
+    EXPECT_GE(second.x, first.x + first.width) << "the second icon sits beside the first";
+}
