@@ -90,8 +90,17 @@ engine::GameObject* Build(BuffDebuffType type, const engine::AssetFile& file) {
     auto* glyphText = engine::GameObject::Create("Glyph", iconObject)->AddComponent<engine::Text>();
     glyphText->text = glyph;
     glyphText->raycastTarget = false;
-    auto* counterText = engine::GameObject::Create("Counter", root)->AddComponent<engine::Text>();
+    // The stack count sits in the bottom right corner, clear of the glyph's centre.
+    engine::GameObject* counter = engine::GameObject::Create("Counter", root);
+    auto* counterBox = counter->AddComponent<engine::RectTransform>();
+    counterBox->anchorMin = counterBox->anchorMax = {1, 0};
+    counterBox->sizeDelta = {kIconSize * 0.75f, kIconSize * 0.45f};
+    counterBox->SetAnchoredPosition({-kIconSize * 0.3f, kIconSize * 0.16f});
+    auto* counterText = counter->AddComponent<engine::Text>();
     counterText->raycastTarget = false;
+    counterText->bold = true;
+    counterText->fontSize = 22;
+    counterText->alignment = engine::Alignment::LOWER_RIGHT;
 
     status->image = iconImage;
     status->sprite = iconImage;
