@@ -19,6 +19,7 @@
 #include "relics/LiveRelicCatalogue.hpp"
 #include "run/FightEncounter.hpp"
 #include "run/LineupScenes.hpp"
+#include "run/LiveRunMap.hpp"
 #include "statuses/LiveStatusCatalogue.hpp"
 
 namespace mb {
@@ -35,6 +36,7 @@ void InstallSubsystems() {
     FightView::Install(std::make_shared<BoardFightView>());
     EffectQueue::Install(std::make_shared<BoardEffectQueue>());
     Encounter::Install(std::make_shared<FightEncounter>());
+    RunMap::Install(std::make_shared<LiveRunMap>());
 }
 
 // English is every other language's fallback: without it no screen can show a word, so a broken
