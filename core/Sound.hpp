@@ -21,6 +21,7 @@ public:
     static constexpr std::string_view BUFF = "PlayBuffSound";
     static constexpr std::string_view DEBUFF = "PlayDebuffSound";
     static constexpr std::string_view PROC = "PlayProcSound";
+    static constexpr std::string_view COIN = "PlayCoinSound";
 
     virtual ~Sound() = default;
 

@@ -8,6 +8,7 @@
 #include "core/FightView.hpp"
 #include "core/Sound.hpp"
 #include "engine/Time.hpp"
+#include "statuses/EnemyAbilities.hpp"
 #include "statuses/Power.hpp"
 #include "statuses/SoulShard.hpp"
 #include "statuses/Toughness.hpp"
@@ -33,6 +34,21 @@ CharacterBuffDebuff::Kinds& CharacterBuffDebuff::KindRegistry() {
         Kinds::Of<Power>(BuffDebuffType::POWER),
         Kinds::Of<Toughness>(BuffDebuffType::TOUGHNESS),
         Kinds::Of<SoulShard>(BuffDebuffType::SOULSHARD),
+        Kinds::Of<Caution>(BuffDebuffType::CAUTION),
+        Kinds::Of<Empower>(BuffDebuffType::EMPOWER),
+        Kinds::Of<Enrage>(BuffDebuffType::ENRAGE),
+        Kinds::Of<Grudge>(BuffDebuffType::GRUDGE),
+        Kinds::Of<HardShell>(BuffDebuffType::HARDSHELL),
+        Kinds::Of<Infect>(BuffDebuffType::INFECT),
+        Kinds::Of<Pickpocket>(BuffDebuffType::PICKPOCKET),
+        Kinds::Of<Precaution>(BuffDebuffType::PRECAUTION),
+        Kinds::Of<Readiness>(BuffDebuffType::READINESS),
+        Kinds::Of<Rejuvenation>(BuffDebuffType::REJUVENATION),
+        Kinds::Of<SwitchStance>(BuffDebuffType::SWITCHSTANCE),
+        Kinds::Of<Vampiric>(BuffDebuffType::VAMPIRIC),
+        Kinds::Of<Vibranium>(BuffDebuffType::VIBRANIUM),
+        Kinds::Of<Explode>(BuffDebuffType::EXPLODE),
+        Kinds::Of<Minion>(BuffDebuffType::MINION),
     });
     return kinds;
 }
