@@ -4,6 +4,7 @@
 // whole damage, heal and armor pipeline, announcing each outcome on the event bus. Its object
 // belongs to the fight's scenes (the player's to the run); it owns its status objects.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cards/BuffDebuffType.hpp"
@@ -108,6 +109,8 @@ public:
     int StatusStacks(BuffDebuffType buffDebuffType) const;
     // One stack of a held status spent, its effect shown (a barrier taking a blow).
     void SpendStatusStack(BuffDebuffType buffDebuffType);
+    // Calls a held status's method by name (an enemy wearing its stance down).
+    void SendToStatus(BuffDebuffType buffDebuffType, std::string_view method, const engine::Value& arg);
     void RemoveBuffDebuff(CharacterBuffDebuff* buffDebuff);
     void RemoveAllBuffDebuff();
     void RemoveAllDebuffs();

@@ -201,6 +201,12 @@ void Character::SpendStatusStack(BuffDebuffType buffDebuffType) {
     }
 }
 
+void Character::SendToStatus(BuffDebuffType buffDebuffType, std::string_view method,
+                             const engine::Value& arg) {
+    if (CharacterBuffDebuff* status = GetBuffDebuffFromType(buffDebuffType))
+        status->gameObject().SendMessage(method, arg);
+}
+
 void Character::RemoveBuffDebuff(CharacterBuffDebuff* buffDebuff) {
     // The two counters never leave their combatant; they are only set back to 0.
     if (!buffDebuff || buffDebuff == power.get() || buffDebuff == toughness.get()) return;

@@ -5,6 +5,7 @@
 #include "enemies/FixedCycleEnemies.hpp"
 #include "enemies/RandomPatternEnemies.hpp"
 #include "enemies/Scarecrow.hpp"
+#include "enemies/StanceEnemies.hpp"
 
 namespace mb {
 namespace {
@@ -15,7 +16,7 @@ const std::vector<Enemy::Kind>& TrainingKinds() {
 
 const std::vector<const std::vector<Enemy::Kind>*>& Families() {
     static const std::vector<const std::vector<Enemy::Kind>*> families = {
-        &TrainingKinds(), &RandomPatternKinds(), &FixedCycleKinds()};
+        &TrainingKinds(), &RandomPatternKinds(), &FixedCycleKinds(), &StanceKinds()};
     return families;
 }
 }  // namespace
