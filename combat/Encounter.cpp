@@ -8,6 +8,8 @@ std::optional<int> Encounter::CurrentAct() const {
 
 void Encounter::AddMuggedGold(int) {}
 
+void Encounter::MuggersEscaped() {}
+
 void Encounter::EncounterWon() {}
 
 }  // namespace mb

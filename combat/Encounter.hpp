@@ -16,6 +16,8 @@ public:
     // The encounter's act; nullopt without an encounter.
     virtual std::optional<int> CurrentAct() const;
     virtual void AddMuggedGold(int gold);
+    // A mugger got away: the won fight gives no reward.
+    virtual void MuggersEscaped();
     virtual void EncounterWon();
 };
 

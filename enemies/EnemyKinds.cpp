@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "enemies/Enemy.hpp"
+#include "enemies/EscapeEnemies.hpp"
 #include "enemies/FixedCycleEnemies.hpp"
 #include "enemies/RandomPatternEnemies.hpp"
 #include "enemies/Scarecrow.hpp"
@@ -16,7 +17,7 @@ const std::vector<Enemy::Kind>& TrainingKinds() {
 
 const std::vector<const std::vector<Enemy::Kind>*>& Families() {
     static const std::vector<const std::vector<Enemy::Kind>*> families = {
-        &TrainingKinds(), &RandomPatternKinds(), &FixedCycleKinds(), &StanceKinds()};
+        &TrainingKinds(), &RandomPatternKinds(), &FixedCycleKinds(), &StanceKinds(), &EscapeKinds()};
     return families;
 }
 }  // namespace

@@ -13,6 +13,10 @@ void FightEncounter::AddMuggedGold(int gold) {
     if (EncounterManager* encounter = EncounterManager::instance.get()) encounter->muggedGold += gold;
 }
 
+void FightEncounter::MuggersEscaped() {
+    if (EncounterManager* encounter = EncounterManager::instance.get()) encounter->muggersEscaped = true;
+}
+
 // The rewards of a won fight come with the map; until then the fight ends at ENDOFCOMBAT.
 void FightEncounter::EncounterWon() {}
 

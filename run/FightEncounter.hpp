@@ -9,6 +9,7 @@ class FightEncounter final : public Encounter {
 public:
     std::optional<int> CurrentAct() const override;
     void AddMuggedGold(int gold) override;
+    void MuggersEscaped() override;
     void EncounterWon() override;
 };
 
