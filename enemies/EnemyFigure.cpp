@@ -32,11 +32,15 @@ void EnemyFigure::LateUpdate() {
     engine::Vec2 offset{0, BOB * std::sin(2 * std::numbers::pi_v<float> * BOB_HZ * bones->trackTime())};
     float fade = 1;
     if (animation == "Death") sunk_ = std::max(sunk_, progress);
+    // A body reborn from its egg rises again.
+    if (animation == "Reborn") sunk_ = 0;
     if (sunk_ > 0) {
         // Once sinking, the figure stays down and gone whatever the track plays after.
         offset = {0, -SINK * sunk_};
         fade = 1 - sunk_;
         if (animation != "Death") sunk_ = 1;
+    } else if (animation == "Reborn") {
+        fade = progress;
     } else if (animation == "Attack") {
         offset = {-LUNGE * reach, 0};
     } else if (animation == "Cast") {
