@@ -7,6 +7,7 @@
 #include "enemies/RandomPatternEnemies.hpp"
 #include "enemies/Scarecrow.hpp"
 #include "enemies/StanceEnemies.hpp"
+#include "enemies/SummonerEnemies.hpp"
 
 namespace mb {
 namespace {
@@ -17,7 +18,8 @@ const std::vector<Enemy::Kind>& TrainingKinds() {
 
 const std::vector<const std::vector<Enemy::Kind>*>& Families() {
     static const std::vector<const std::vector<Enemy::Kind>*> families = {
-        &TrainingKinds(), &RandomPatternKinds(), &FixedCycleKinds(), &StanceKinds(), &EscapeKinds()};
+        &TrainingKinds(), &RandomPatternKinds(), &FixedCycleKinds(),
+        &StanceKinds(),   &EscapeKinds(),        &SummonerKinds()};
     return families;
 }
 }  // namespace

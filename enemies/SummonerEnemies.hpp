@@ -1,0 +1,82 @@
+#pragma once
+// The summoners and their minions: each summoning intent brings new enemies into the fight as
+// minions (MINION, and the summoner's id as their summonerId), so they die with their summoner.
+// Summoned enemies stand under the summoner's own parent; most join the fight on the next frame,
+// when their start step runs, and so never act in the turn they were summoned.
+#include "enemies/Enemy.hpp"
+
+namespace mb {
+
+class Skeletor : public Enemy {
+    ENGINE_COMPONENT(Skeletor)
+public:
+    int turnCount = 0;
+    int fireballConsecutiveCounter = 0;
+    // Interface pixels between the Skeletor and each of its skeletons.
+    float splitXOffSet = 280;
+    engine::Ref<Enemy> skeleton1;
+    engine::Ref<Enemy> skeleton2;
+
+    void DecideNextIntention() override;
+    void PlayAdditionalEffects() override;
+    std::vector<std::string_view> IntentFields() const override {
+        return {"summonSkeleton", "feeblemind", "fireball", "overhaul", "powerWordKill"};
+    }
+};
+
+class Skeleton : public Enemy {
+    ENGINE_COMPONENT(Skeleton)
+public:
+    void Start() override;
+    void DecideNextIntention() override;
+    std::vector<std::string_view> IntentFields() const override { return {"slash"}; }
+};
+
+class Treant : public Enemy {
+    ENGINE_COMPONENT(Treant)
+public:
+    int turnCount = 0;
+    float splitXOffSet = 280;
+
+    void DecideNextIntention() override;
+    void PlayAdditionalEffects() override;
+    std::vector<std::string_view> IntentFields() const override {
+        return {"awakenNature", "branchAttack", "slam", "entangle"};
+    }
+};
+
+class Saproling : public Enemy {
+    ENGINE_COMPONENT(Saproling)
+public:
+    static constexpr int SUPPORT_ARMOR = 15;
+
+    engine::Ref<Enemy> treant;
+    bool isStartingWithStealStrength = false;
+    bool isFirstTurn = true;
+    int leafAttackConsecutiveCounter = 0;
+    int supportConsecutiveCounter = 0;
+
+    void DecideNextIntention() override;
+    void PlayAdditionalEffects() override;
+    std::vector<std::string_view> IntentFields() const override {
+        return {"stealPower", "stealToughness", "leafAttack", "support"};
+    }
+};
+
+class VampireLord : public Enemy {
+    ENGINE_COMPONENT(VampireLord)
+public:
+    int quickStrikeConsecutiveCounter = 0;
+    bool isFirstTurn = true;
+    engine::Ref<Enemy> vampireRef;
+
+    void DecideNextIntention() override;
+    void PlayAdditionalEffects() override;
+    std::vector<std::string_view> IntentFields() const override {
+        return {"summonVampire", "drink", "quickStrike"};
+    }
+};
+
+const std::vector<Enemy::Kind>& SummonerKinds();
+
+}  // namespace mb
