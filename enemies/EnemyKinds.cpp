@@ -6,6 +6,7 @@
 #include "enemies/FixedCycleEnemies.hpp"
 #include "enemies/RandomPatternEnemies.hpp"
 #include "enemies/Scarecrow.hpp"
+#include "enemies/SplittingEnemies.hpp"
 #include "enemies/StanceEnemies.hpp"
 #include "enemies/SummonerEnemies.hpp"
 
@@ -18,8 +19,8 @@ const std::vector<Enemy::Kind>& TrainingKinds() {
 
 const std::vector<const std::vector<Enemy::Kind>*>& Families() {
     static const std::vector<const std::vector<Enemy::Kind>*> families = {
-        &TrainingKinds(), &RandomPatternKinds(), &FixedCycleKinds(),
-        &StanceKinds(),   &EscapeKinds(),        &SummonerKinds()};
+        &TrainingKinds(), &RandomPatternKinds(), &FixedCycleKinds(), &StanceKinds(),
+        &EscapeKinds(),   &SummonerKinds(),      &SplittingKinds()};
     return families;
 }
 }  // namespace

@@ -92,8 +92,12 @@ TEST_F(EnemyFightTest, EveryActLineupPlaysToTheEndOfTheFight) {
         for (int turn = 0; turn < 3 && Game().currentState != GameState::ENDOFCOMBAT; ++turn)
             EndTurn();
         ASSERT_FALSE(Board().enemyList.empty());
-        while (!Board().enemyList.empty())
-            EnemyAt(0)->LoseHealth(99999, &Player(), false, false);
+        while (!Board().enemyList.empty()) {
+            Enemy* first = EnemyAt(0);
+            first->LoseHealth(99999, &Player(), false, false);
+            // The phoenix's egg shrugs off every lethal loss until it is reborn.
+            if (!Board().enemyList.empty() && EnemyAt(0) == first) first->Die(0);
+        }
         ASSERT_TRUE(
             game->RunUntil([] { return GameManager::instance->currentState == GameState::ENDOFCOMBAT; }));
         RunUntilSettled();
