@@ -1,6 +1,9 @@
 #include "enemies/SummonerEnemies.hpp"
 
+#include <algorithm>
+
 #include "cards/BuffDebuffType.hpp"
+#include "combat/BoardManager.hpp"
 #include "enemies/EnemyTemplate.hpp"
 #include "engine/ui/RectTransform.hpp"
 
@@ -20,14 +23,93 @@ Enemy& Summon(Enemy& summoner, std::string_view name, float xOffset) {
     minion.ApplyBuffDebuff(BuffDebuffType::MINION, 0);
     return minion;
 }
+
+float X(const Enemy& enemy) {
+    const auto* place = enemy.GetComponent<engine::RectTransform>();
+    return place ? place->anchoredPosition().x : 0;
+}
+
+size_t ListedEnemies() {
+    const BoardManager* board = BoardManager::instance.get();
+    return board ? board->enemyList.size() : 0;
+}
+
+// Forgets the minions that are gone (dead and faded), then the first `count` slots, in slot order,
+// where none of the rest stands; a slot beyond the free ones stays 0.
+std::vector<float> FreeSlots(const Enemy& summoner, std::vector<engine::Ref<Enemy>>& minions,
+                             const std::vector<float>& slots, size_t count) {
+    std::erase_if(minions, [](const engine::Ref<Enemy>& m) { return !m; });
+    std::vector<float> free;
+    for (const float slot : slots) {
+        if (free.size() == count) break;
+        const float at = X(summoner) + slot;
+        if (std::none_of(minions.begin(), minions.end(),
+                         [at](const engine::Ref<Enemy>& m) { return X(*m) == at; }))
+            free.push_back(slot);
+    }
+    free.resize(count, 0);
+    return free;
+}
 }  // namespace
 
 const std::vector<Enemy::Kind>& SummonerKinds() {
     static const std::vector<Enemy::Kind> kinds = {
-        Enemy::Kind::Of<Skeletor>("Skeletor"), Enemy::Kind::Of<Skeleton>("Skeleton"),
-        Enemy::Kind::Of<Treant>("Treant"), Enemy::Kind::Of<Saproling>("Saproling"),
-        Enemy::Kind::Of<VampireLord>("VampireLord")};
+        Enemy::Kind::Of<KnifeJuggler>("KnifeJuggler"), Enemy::Kind::Of<Knife>("Knife"),
+        Enemy::Kind::Of<KoboldLeader>("KoboldLeader"), Enemy::Kind::Of<Skeletor>("Skeletor"),
+        Enemy::Kind::Of<Skeleton>("Skeleton"),         Enemy::Kind::Of<Treant>("Treant"),
+        Enemy::Kind::Of<Saproling>("Saproling"),       Enemy::Kind::Of<VampireLord>("VampireLord")};
     return kinds;
+}
+
+void KnifeJuggler::DecideNextIntention() {
+    for (;;) {
+        const int a = Roll(0, 3);
+        if (a == 1 && doubleArcConsecutiveCounter != 2) {
+            ++doubleArcConsecutiveCounter;
+            knifeThrowConsecutiveCounter = 0;
+            return Choose("doubleArc");
+        }
+        if (a == 2 && knifeThrowConsecutiveCounter != 2) {
+            ++knifeThrowConsecutiveCounter;
+            doubleArcConsecutiveCounter = 0;
+            return Choose("knifeThrow");
+        }
+        if (a == 0 && !PreviousWas("juggle") && ListedEnemies() <= 3) return Choose("juggle");
+    }
+}
+
+void KnifeJuggler::PlayAdditionalEffects() {
+    if (!Acting(*this, "juggle")) return;
+    const float slot = FreeSlots(*this, knifeRefs, availableSlots, 1).front();
+    knifeRefs.emplace_back(&Summon(*this, knife, slot));
+}
+
+void Knife::DecideNextIntention() {
+    const bool thrust = cutConsecutiveCounter == 2 || (thrustConsecutiveCounter != 2 && Roll(0, 2) != 0);
+    (thrust ? thrustConsecutiveCounter : cutConsecutiveCounter) += 1;
+    (thrust ? cutConsecutiveCounter : thrustConsecutiveCounter) = 0;
+    Choose(thrust ? "thrust" : "cut");
+}
+
+void Knife::PlayAdditionalEffects() {
+    if (!Acting(*this, "cut")) return;
+    if (BoardManager* board = BoardManager::instance.get())
+        board->CreateNewCardAndShuffleToDiscard(CardOf("fazed"), 1, 0);
+}
+
+void KoboldLeader::DecideNextIntention() {
+    const bool few = ListedEnemies() < 3;
+    const int a = Roll(0, 4);
+    if (few) return Choose(a != 0 ? "summonKobold" : "shank");
+    Choose(a != 0 ? "shank" : "rally");
+}
+
+void KoboldLeader::PlayAdditionalEffects() {
+    if (!Acting(*this, "summonKobold") || kobolds.empty()) return;
+    for (const float slot : FreeSlots(*this, koboldRefs, availableSlots, 2)) {
+        const std::string& name = kobolds[static_cast<size_t>(Roll(0, static_cast<int>(kobolds.size())))];
+        koboldRefs.emplace_back(&Summon(*this, name, slot));
+    }
 }
 
 void Skeletor::DecideNextIntention() {

@@ -3,9 +3,54 @@
 // minions (MINION, and the summoner's id as their summonerId), so they die with their summoner.
 // Summoned enemies stand under the summoner's own parent; most join the fight on the next frame,
 // when their start step runs, and so never act in the turn they were summoned.
+#include <string>
+#include <vector>
+
 #include "enemies/Enemy.hpp"
 
 namespace mb {
+
+class KnifeJuggler : public Enemy {
+    ENGINE_COMPONENT(KnifeJuggler)
+public:
+    int doubleArcConsecutiveCounter = 0;
+    int knifeThrowConsecutiveCounter = 0;
+    std::string knife = "Knife";
+    std::vector<engine::Ref<Enemy>> knifeRefs;
+    // Interface pixels from the juggler where its knives hover, taken in this order.
+    std::vector<float> availableSlots = {-280, 280, 560};
+
+    void DecideNextIntention() override;
+    void PlayAdditionalEffects() override;
+    std::vector<std::string_view> IntentFields() const override {
+        return {"juggle", "doubleArc", "knifeThrow"};
+    }
+};
+
+class Knife : public Enemy {
+    ENGINE_COMPONENT(Knife)
+public:
+    int cutConsecutiveCounter = 0;
+    int thrustConsecutiveCounter = 0;
+
+    void DecideNextIntention() override;
+    void PlayAdditionalEffects() override;
+    std::vector<std::string_view> IntentFields() const override { return {"cut", "thrust"}; }
+    std::vector<std::string_view> CardFields() const override { return {"fazed"}; }
+};
+
+class KoboldLeader : public Enemy {
+    ENGINE_COMPONENT(KoboldLeader)
+public:
+    std::vector<std::string> kobolds = {"MadKobold", "MageKobold", "SneakyKobold", "WarlockKobold"};
+    std::vector<engine::Ref<Enemy>> koboldRefs;
+    // Interface pixels from the leader where its kobolds stand, taken in this order.
+    std::vector<float> availableSlots = {-280, 280, 560};
+
+    void DecideNextIntention() override;
+    void PlayAdditionalEffects() override;
+    std::vector<std::string_view> IntentFields() const override { return {"rally", "summonKobold", "shank"}; }
+};
 
 class Skeletor : public Enemy {
     ENGINE_COMPONENT(Skeletor)

@@ -4,6 +4,10 @@
 #include "BareEngine.hpp"
 #include "ScriptedEnemy.hpp"
 
+#include <algorithm>
+
+#include "cards/Deck.hpp"
+#include "combat/BoardManager.hpp"
 #include "enemies/SummonerEnemies.hpp"
 #include "engine/ui/RectTransform.hpp"
 
@@ -80,6 +84,42 @@ TEST_F(SummonerTest, TheVampireJoinsAtOnce) {
     EXPECT_NE(lord.vampireRef->nextAttack, nullptr);  // chosen when the enemy turn ended
 }
 
+TEST_F(SummonerTest, KnivesTakeTheFirstFreeSlotAndCutAReelingIntoTheDiscardPile) {
+    KnifeJuggler& juggler = StartAlone<KnifeJuggler>("KnifeJuggler");
+    const auto x = [](const Enemy& e) {
+        return e.GetComponent<engine::RectTransform>()->anchoredPosition().x;
+    };
+    juggler.previousAttack = nullptr;
+    juggler.nextAttack = juggler.Intent("juggle");
+    juggler.PlayAdditionalEffects();
+    juggler.PlayAdditionalEffects();
+    ASSERT_EQ(juggler.knifeRefs.size(), 2u);
+    EXPECT_EQ(x(*juggler.knifeRefs[0]) - x(juggler), juggler.availableSlots[0]);
+    EXPECT_EQ(x(*juggler.knifeRefs[1]) - x(juggler), juggler.availableSlots[1]);
+    for (const engine::Ref<Enemy>& knife : juggler.knifeRefs) {
+        EXPECT_EQ(knife->summonerId, juggler.id);
+        EXPECT_NE(knife->GetBuffDebuffFromType(T::MINION), nullptr);
+    }
+    game->RunFrames(1);
+    EXPECT_EQ(Board().enemyList.size(), 3u);
+    // Every slot held by a living knife: the next one hovers over the juggler, at 0.
+    juggler.PlayAdditionalEffects();
+    juggler.PlayAdditionalEffects();
+    ASSERT_EQ(juggler.knifeRefs.size(), 4u);
+    EXPECT_EQ(x(*juggler.knifeRefs[2]) - x(juggler), juggler.availableSlots[2]);
+    EXPECT_EQ(x(*juggler.knifeRefs[3]) - x(juggler), 0);
+
+    auto& knife = dynamic_cast<Knife&>(*juggler.knifeRefs[0]);
+    const auto reeling = [] {
+        return std::count_if(Deck::discardPile.begin(), Deck::discardPile.end(),
+                             [](const Deck::CardRef& c) { return c && c->name == "Reeling"; });
+    };
+    knife.nextAttack = knife.Intent("cut");
+    knife.PlayAdditionalEffects();
+    game->RunFrames(120);
+    EXPECT_EQ(reeling(), 1);
+}
+
 TEST(SummonerRules, DecisionsAgainstAScriptedStream) {
     StartBareEngine();
     {
@@ -103,6 +143,41 @@ TEST(SummonerRules, DecisionsAgainstAScriptedStream) {
         EXPECT_EQ(test::Run(saproling, 6),
                   (Picks{"stealPower", "leafAttack", "leafAttack", "support", "support", "leafAttack"}));
         EXPECT_EQ(saproling.draws.size(), 3u);
+    }
+    {
+        auto& juggler = MakeScripted<KnifeJuggler>();
+        // A juggle straight after a juggle, and a third attack of one kind, each cost a new draw.
+        juggler.script = {0, 0, 1, 1, 1, 2, 0};
+        EXPECT_EQ(test::Run(juggler, 4), (Picks{"juggle", "doubleArc", "doubleArc", "knifeThrow"}));
+        EXPECT_EQ(juggler.draws.size(), 6u);
+        EXPECT_EQ(test::Run(juggler, 1), (Picks{"juggle"}));
+        EXPECT_EQ(juggler.draws, std::vector<Draw>(7, Draw{0, 3}));
+    }
+    {
+        auto& knife = MakeScripted<Knife>();
+        // Two cuts force a thrust, two thrusts a cut; the forced picks draw nothing.
+        knife.script = {0, 0, 1, 1};
+        EXPECT_EQ(test::Run(knife, 6), (Picks{"cut", "cut", "thrust", "thrust", "cut", "thrust"}));
+        EXPECT_EQ(knife.draws, std::vector<Draw>(4, Draw{0, 2}));
+    }
+    {
+        // Alone (under 3 listed) the leader summons on three draws of four; with 3 listed it never does.
+        auto& leader = MakeScripted<KoboldLeader>();
+        leader.script = {1, 2, 3, 0};
+        EXPECT_EQ(test::Run(leader, 4), (Picks{"summonKobold", "summonKobold", "summonKobold", "shank"}));
+        auto* board = engine::GameObject::Create("Board")->AddComponent<BoardManager>();
+        BoardManager::instance = engine::Ref<BoardManager>(board);
+        for (int i = 0; i < 3; ++i)
+            board->enemyList.emplace_back(&MakeScripted<Skeleton>());
+        leader.script = {1, 2, 3, 0};
+        EXPECT_EQ(test::Run(leader, 4), (Picks{"shank", "shank", "shank", "rally"}));
+        EXPECT_EQ(leader.draws, std::vector<Draw>(8, Draw{0, 4}));
+        // With 4 listed the juggler never juggles.
+        board->enemyList.emplace_back(&MakeScripted<Skeleton>());
+        auto& juggler = MakeScripted<KnifeJuggler>();
+        juggler.script = {0, 1};
+        EXPECT_EQ(test::Run(juggler, 1), (Picks{"doubleArc"}));
+        BoardManager::instance = nullptr;
     }
     {
         auto& lord = MakeScripted<VampireLord>();
