@@ -120,6 +120,30 @@ TEST_F(SummonerTest, KnivesTakeTheFirstFreeSlotAndCutAReelingIntoTheDiscardPile)
     EXPECT_EQ(reeling(), 1);
 }
 
+TEST_F(SummonerTest, TheWarchiefCallsTwoKoboldsIntoTheFirstFreeSlotsAndTheyDieWithIt) {
+    KoboldLeader& leader = StartAlone<KoboldLeader>("KoboldLeader");
+    ASSERT_EQ(leader.nextAttack, leader.Intent("summonKobold"));  // the first draw of one in four shanks
+    ASSERT_TRUE(game->Press("EndTurnButton"));
+    ASSERT_TRUE(game->RunUntil([this] { return Idle(GameState::PLAYERTURN); }));
+    ASSERT_EQ(leader.koboldRefs.size(), 2u);
+    EXPECT_EQ(Board().enemyList.size(), 3u);
+    EXPECT_EQ(Player().currentHealth, 70);  // the new kobolds did not act
+    const auto x = [](const Enemy& e) {
+        return e.GetComponent<engine::RectTransform>()->anchoredPosition().x;
+    };
+    for (size_t i = 0; i < 2; ++i) {
+        const Enemy& kobold = *leader.koboldRefs[i];
+        EXPECT_EQ(x(kobold) - x(leader), leader.availableSlots[i]);
+        EXPECT_EQ(kobold.summonerId, leader.id);
+        EXPECT_NE(std::find(leader.kobolds.begin(), leader.kobolds.end(), kobold.gameObject().name),
+                  leader.kobolds.end());
+    }
+    leader.LoseHealth(leader.currentHealth, &Player(), true, false);
+    RunUntilSettled();
+    for (const engine::Ref<Enemy>& kobold : leader.koboldRefs)
+        EXPECT_TRUE(kobold == nullptr || kobold->isDead);
+}
+
 TEST(SummonerRules, DecisionsAgainstAScriptedStream) {
     StartBareEngine();
     {
