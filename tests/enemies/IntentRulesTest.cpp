@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BareEngine.hpp"
+#include "ScriptedEnemy.hpp"
 #include "Seams.hpp"
 #include "enemies/FixedCycleEnemies.hpp"
 #include "enemies/RandomPatternEnemies.hpp"
@@ -20,27 +21,8 @@
 namespace mb {
 namespace {
 
-struct Draw {
-    int min, max;
-    bool operator==(const Draw&) const = default;
-};
-
-// The kind with its draws taken from a script and written down.
-template <class K>
-class Scripted : public K {
-public:
-    std::deque<int> script;
-    std::vector<Draw> draws;
-    int Roll(int min, int max) override {
-        draws.push_back({min, max});
-        EXPECT_FALSE(script.empty()) << "an unscripted draw in [" << min << ", " << max << ")";
-        if (script.empty()) return min;
-        const int value = script.front();
-        script.pop_front();
-        EXPECT_TRUE(value >= min && value < max) << value << " outside [" << min << ", " << max << ")";
-        return value;
-    }
-};
+using test::Draw;
+using test::Scripted;
 
 class IntentRulesTest : public ::testing::Test {
 public:
