@@ -186,10 +186,16 @@ TEST_F(PlayerManagerTest, FightEndKeepsHealthWhenTheMaximumStaysAndTheRatioWhenI
     const struct {
         int base, health, fightBonus, expected;
     } cases[] = {
-        {75, 49, 0, 49},  {70, 47, 0, 47}, {75, 55, 0, 55},
-        {100, 29, 0, 29}, {95, 15, 0, 15}, {70, 50, 10, 43},
+        {75, 49, 0, 49},
+        {70, 47, 0, 47},
+        {75, 55, 0, 55},
+        {100, 29, 0, 29},
+        {95, 15, 0, 15},
+        {70, 50, 10, 43},
         // A fight-only loss given back: the ratio holds and the rise's own heal is not doubled.
-        {80, 74, -6, 80}, {80, 40, -6, 43}, {80, 62, -18, 80},
+        {80, 74, -6, 80},
+        {80, 40, -6, 43},
+        {80, 62, -18, 80},
     };
     saves->gameData.maxHp = 70;
     PlayerManager& player = LoadPlayer();
