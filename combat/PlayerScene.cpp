@@ -65,35 +65,7 @@ void Figure(GameObject* parent) {
 }
 
 void HealthBar(GameObject* side, PlayerManager& player) {
-    engine::Image* back = Shape("HealthBar", side, {0.5f, 0.5f}, {0, -40}, {340, 40}, kHealthBack);
-    back->outlineWidth = 3;
-    back->outlineColor = kBorder;
-    engine::Image* fill = Shape("Fill", &back->gameObject(), {0.5f, 0.5f}, {0, 0}, {334, 34}, kHealth);
-    fill->fillMethod = engine::Image::FillMethod::HORIZONTAL;
-    player.healthBarFill = engine::Ref<engine::Image>(fill);
-    player.healthBarText = engine::Ref<engine::Text>(
-        Label("HealthText", &back->gameObject(), {0.5f, 0.5f}, {0, 0}, {340, 40}, "", 28, true));
-
-    // The combatant base whitens these plates as armor and overheal come and go, so the colour
-    // sits on an inner shape of their own.
-    engine::Image* armor = Shape("Armor", &back->gameObject(), {0, 0.5f}, {-34, 0}, {72, 72}, Color::White(),
-                                 engine::Image::Shape::CIRCLE);
-    player.armorImage = engine::Ref<engine::Image>(armor);
-    engine::Image* shield = Shape("Shield", &armor->gameObject(), {0.5f, 0.5f}, {0, 0}, {62, 62}, kArmorDeep);
-    shield->outlineWidth = 4;
-    shield->outlineColor = kArmor;
-    shield->cornerRadius = 22;
-    engine::Text* armorText =
-        Label("ArmorText", &armor->gameObject(), {0.5f, 0.5f}, {0, 0}, {72, 72}, "0", 32, true);
-    player.armorText = engine::Ref<engine::Text>(armorText);
-    armor->gameObject().SetActive(false);
-
-    engine::Image* overheal = Shape("Overheal", &back->gameObject(), {1, 0.5f}, {32, 0}, {48, 48},
-                                    Color::White(), engine::Image::Shape::CIRCLE);
-    Shape("Glow", &overheal->gameObject(), {0.5f, 0.5f}, {0, 0}, {38, 38}, kOverheal,
-          engine::Image::Shape::CIRCLE);
-    player.overhealImage = engine::Ref<engine::Image>(overheal);
-    overheal->gameObject().SetActive(false);
+    CombatantBars(side, player, {{340, 40}, 28, 72, -34, 32, 22, 48, 32});
 
     GameObject* statuses = Node("StatusArea", side, {0.5f, 0.5f}, {0, -130}, {420, 124});
     auto* grid = statuses->AddComponent<engine::GridLayout>();

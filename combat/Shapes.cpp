@@ -1,5 +1,7 @@
 #include "combat/Shapes.hpp"
 
+#include "combat/Character.hpp"
+
 namespace mb::shapes {
 
 engine::RectTransform* Box(engine::GameObject* object, engine::Vec2 anchor, engine::Vec2 position,
@@ -46,6 +48,42 @@ engine::Text* Label(const std::string& name, engine::GameObject* parent, engine:
     label->alignment = alignment;
     label->raycastTarget = false;
     return label;
+}
+
+void CombatantBars(engine::GameObject* side, Character& character, const BarLook& look) {
+    const engine::Vec2 inner{look.size.x - 6, look.size.y - 6};
+    engine::Image* back = Shape("HealthBar", side, {0.5f, 0.5f}, {0, -40}, look.size, kHealthBack);
+    back->outlineWidth = 3;
+    back->outlineColor = kBorder;
+    engine::Image* fill = Shape("Fill", &back->gameObject(), {0.5f, 0.5f}, {0, 0}, inner, kHealth);
+    fill->fillMethod = engine::Image::FillMethod::HORIZONTAL;
+    character.healthBarFill = engine::Ref<engine::Image>(fill);
+    character.healthBarText = engine::Ref<engine::Text>(
+        Label("HealthText", &back->gameObject(), {0.5f, 0.5f}, {0, 0}, look.size, "", look.textSize, true));
+
+    // The combatant base whitens these plates as armor and overheal come and go, so the colour
+    // sits on an inner shape of their own.
+    engine::Image* armor =
+        Shape("Armor", &back->gameObject(), {0, 0.5f}, {look.armorX, 0}, {look.armor, look.armor},
+              engine::Color::White(), engine::Image::Shape::CIRCLE);
+    engine::Image* shield = Shape("Shield", &armor->gameObject(), {0.5f, 0.5f}, {0, 0},
+                                  {look.armor - 10, look.armor - 10}, kArmorDeep);
+    shield->outlineWidth = 4;
+    shield->outlineColor = kArmor;
+    shield->cornerRadius = look.shieldCorner;
+    character.armorImage = engine::Ref<engine::Image>(armor);
+    character.armorText =
+        engine::Ref<engine::Text>(Label("ArmorText", &armor->gameObject(), {0.5f, 0.5f}, {0, 0},
+                                        {look.armor, look.armor}, "0", look.armorTextSize, true));
+    armor->gameObject().SetActive(false);
+
+    engine::Image* overheal =
+        Shape("Overheal", &back->gameObject(), {1, 0.5f}, {look.overhealX, 0}, {look.overheal, look.overheal},
+              engine::Color::White(), engine::Image::Shape::CIRCLE);
+    Shape("Glow", &overheal->gameObject(), {0.5f, 0.5f}, {0, 0}, {look.overheal - 10, look.overheal - 10},
+          kOverheal, engine::Image::Shape::CIRCLE);
+    character.overhealImage = engine::Ref<engine::Image>(overheal);
+    overheal->gameObject().SetActive(false);
 }
 
 }  // namespace mb::shapes

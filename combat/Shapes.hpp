@@ -10,6 +10,10 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 
+namespace mb {
+class Character;
+}
+
 namespace mb::shapes {
 
 inline constexpr engine::Color kPanel = engine::Color::Hex(0x2b2836);
@@ -41,5 +45,21 @@ engine::Image* Panel(const std::string& name, engine::GameObject* parent, engine
 engine::Text* Label(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
                     engine::Vec2 position, engine::Vec2 size, const std::string& text, float fontSize,
                     bool bold, engine::Alignment alignment = engine::Alignment::MIDDLE_CENTER);
+
+// The sizes of a combatant's health bar and of the armor and overheal plates at its ends.
+struct BarLook {
+    engine::Vec2 size;
+    float textSize;
+    float armor;  // the armor plate's diameter; its shield is 10 smaller
+    float armorX;
+    float armorTextSize;
+    float shieldCorner;
+    float overheal;  // the overheal plate's diameter; its glow is 10 smaller
+    float overhealX;
+};
+
+// A combatant's health bar with its fill and numbers, and the armor and overheal plates, hidden
+// until the combatant shows them; wires the combatant's display references to them.
+void CombatantBars(engine::GameObject* side, Character& character, const BarLook& look);
 
 }  // namespace mb::shapes

@@ -131,29 +131,7 @@ void Check(const EnemyTemplate& t, const Enemy& enemy) {
 }
 
 void Displays(GameObject* side, Enemy& enemy) {
-    engine::Image* back = Shape("HealthBar", side, {0.5f, 0.5f}, {0, -40}, {300, 36}, kHealthBack);
-    back->outlineWidth = 3;
-    back->outlineColor = kBorder;
-    engine::Image* fill = Shape("Fill", &back->gameObject(), {0.5f, 0.5f}, {0, 0}, {294, 30}, kHealth);
-    fill->fillMethod = engine::Image::FillMethod::HORIZONTAL;
-    enemy.healthBarFill = engine::Ref<engine::Image>(fill);
-    enemy.healthBarText = engine::Ref<engine::Text>(
-        Label("HealthText", &back->gameObject(), {0.5f, 0.5f}, {0, 0}, {300, 36}, "", 26, true));
-    engine::Image* armor = Shape("Armor", &back->gameObject(), {0, 0.5f}, {-30, 0}, {64, 64}, Color::White(),
-                                 engine::Image::Shape::CIRCLE);
-    engine::Image* shield = Shape("Shield", &armor->gameObject(), {0.5f, 0.5f}, {0, 0}, {54, 54}, kArmorDeep);
-    shield->outlineWidth = 4;
-    shield->outlineColor = kArmor;
-    enemy.armorImage = engine::Ref<engine::Image>(armor);
-    enemy.armorText = engine::Ref<engine::Text>(
-        Label("ArmorText", &armor->gameObject(), {0.5f, 0.5f}, {0, 0}, {64, 64}, "0", 28, true));
-    armor->gameObject().SetActive(false);
-    engine::Image* overheal = Shape("Overheal", &back->gameObject(), {1, 0.5f}, {28, 0}, {44, 44},
-                                    Color::White(), engine::Image::Shape::CIRCLE);
-    Shape("Glow", &overheal->gameObject(), {0.5f, 0.5f}, {0, 0}, {34, 34}, kOverheal,
-          engine::Image::Shape::CIRCLE);
-    enemy.overhealImage = engine::Ref<engine::Image>(overheal);
-    overheal->gameObject().SetActive(false);
+    CombatantBars(side, enemy, {{300, 36}, 26, 64, -30, 28, 12, 44, 28});
 
     enemy.nameText =
         engine::Ref<engine::Text>(Label("Name", side, {0.5f, 0.5f}, {0, -86}, {360, 40}, "", 26, true));
