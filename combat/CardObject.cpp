@@ -635,13 +635,25 @@ void CardObject::SetAlpha(float alpha) {
     if (canvasGroup) canvasGroup->alpha = std::max(0.0f, alpha);
 }
 
+bool CardObject::FadeStep() {
+    if (Alpha() <= 0 || !canvasGroup) return false;
+    SetAlpha(Alpha() - 2 * engine::Time::deltaTime);
+    return Alpha() > 0;
+}
+
+bool CardObject::ShowStep(const engine::Vec3& goal) {
+    engine::Transform& t = transform();
+    if (std::abs(t.localPosition.y - goal.y) <= 10) return false;
+    const float dt = engine::Time::deltaTime;
+    t.localScale = engine::mathf::Lerp(t.localScale, {1.35f, 1.35f, 1.35f}, Step(dt, 6));
+    t.localPosition = engine::mathf::Lerp(t.localPosition, goal, Step(dt, 3));
+    return true;
+}
+
 engine::Routine CardObject::DepleteFadeOut() {
     co_await engine::NextFrame();
-    while (Alpha() > 0 && canvasGroup) {
-        SetAlpha(Alpha() - 2 * engine::Time::deltaTime);
-        if (Alpha() <= 0) break;
+    while (FadeStep())
         co_await engine::NextFrame();
-    }
     if (BoardManager* board = Board()) board->HideCardDescription();
     engine::Destroy(&gameObject());
 }
@@ -649,11 +661,8 @@ engine::Routine CardObject::DepleteFadeOut() {
 engine::Routine CardObject::PassiveFadeOut() {
     GlobalLock lock;
     co_await engine::NextFrame();
-    while (Alpha() > 0 && canvasGroup) {
-        SetAlpha(Alpha() - 2 * engine::Time::deltaTime);
-        if (Alpha() <= 0) break;
+    while (FadeStep())
         co_await engine::NextFrame();
-    }
     if (BoardManager* board = Board()) board->HideCardDescription();
     engine::Destroy(&gameObject());
 }
@@ -661,13 +670,8 @@ engine::Routine CardObject::PassiveFadeOut() {
 engine::Routine CardObject::ShuffleToDiscard(engine::Value target) {
     GlobalLock lock;
     const engine::Vec3 goal = LocalPoint(target);
-    engine::Transform& t = transform();
-    while (std::abs(t.localPosition.y - goal.y) > 10) {
-        const float dt = engine::Time::deltaTime;
-        t.localScale = engine::mathf::Lerp(t.localScale, {1.35f, 1.35f, 1.35f}, Step(dt, 6));
-        t.localPosition = engine::mathf::Lerp(t.localPosition, goal, Step(dt, 3));
+    while (ShowStep(goal))
         co_await engine::NextFrame();
-    }
     co_await engine::Seconds(0.5f);
     Discard();
 }
@@ -676,13 +680,8 @@ engine::Routine CardObject::ShuffleToLibrary(engine::Value target) {
     {
         GlobalLock lock;
         const engine::Vec3 goal = LocalPoint(target);
-        engine::Transform& t = transform();
-        while (std::abs(t.localPosition.y - goal.y) > 10) {
-            const float dt = engine::Time::deltaTime;
-            t.localScale = engine::mathf::Lerp(t.localScale, {1.35f, 1.35f, 1.35f}, Step(dt, 6));
-            t.localPosition = engine::mathf::Lerp(t.localPosition, goal, Step(dt, 3));
+        while (ShowStep(goal))
             co_await engine::NextFrame();
-        }
         co_await engine::Seconds(0.5f);
         Deck::library.push_back(card);
     }

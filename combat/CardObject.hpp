@@ -128,6 +128,10 @@ public:
     void Drop();
 
 private:
+    // One frame of the fade-out; false once the card is invisible (or has no group to fade).
+    bool FadeStep();
+    // One frame of a shuffled card's flight into view, growing; false once it is there.
+    bool ShowStep(const engine::Vec3& goal);
     engine::Routine DelayedUpdateCardEffectParameterCoroutine();
     engine::Routine DepleteFadeOut();
     engine::Routine PassiveFadeOut();
