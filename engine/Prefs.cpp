@@ -277,6 +277,7 @@ struct SharedPrefs {
     std::mutex mutex;
     std::unique_ptr<PrefsDatabase> database;
     int busyTimeoutMs = PrefsDatabase::DEFAULT_BUSY_TIMEOUT_MS;
+    Prefs::WriteHook writeHook;
 };
 
 SharedPrefs& Shared() {
@@ -354,8 +355,22 @@ std::string Prefs::GetString(std::string_view key) {
 
 bool Prefs::SetString(std::string_view key, std::string_view value) {
     auto& shared = Shared();
+    WriteHook hook;
+    {
+        std::lock_guard lock(shared.mutex);
+        if (!shared.database) return ReportNotOpen(key);
+        if (!shared.database->SetString(key, value)) return false;
+        hook = shared.writeHook;
+    }
+    // Called outside the lock, so the hook may read the store.
+    if (hook) hook(key, value);
+    return true;
+}
+
+void Prefs::SetWriteHook(WriteHook hook) {
+    auto& shared = Shared();
     std::lock_guard lock(shared.mutex);
-    return shared.database ? shared.database->SetString(key, value) : ReportNotOpen(key);
+    shared.writeHook = std::move(hook);
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {

@@ -6,6 +6,7 @@
 // a write that fails (disk full, read-only file) leaves the previous value in place; the failure
 // is logged with the key and reported by the return value. A read that fails (the file is locked
 // by another program, an I/O error) is logged too; the checked reads tell it from an absent key.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,11 @@ public:
     // nullopt when the value could not be read, also when no database is open.
     static std::optional<std::string> TryGetString(std::string_view key);
     static std::optional<int> TryGetInt(std::string_view key, int defaultValue = 0);
+
+    // Sees every text that was written and committed, in order; for tools that follow what a run
+    // stores (the simulator's digest). One hook at a time; null removes it.
+    using WriteHook = std::function<void(std::string_view key, std::string_view value)>;
+    static void SetWriteHook(WriteHook hook);
 };
 
 }  // namespace engine

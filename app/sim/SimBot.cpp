@@ -26,16 +26,7 @@ engine::Vec2 Centre(engine::GameObject& object) {
 }
 }  // namespace
 
-SimBot::SimBot(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ULL + 0x2545F4914F6CDD1DULL) {}
-
-int SimBot::Draw(int n) {
-    // splitmix64: small, and the same on every platform.
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    z ^= z >> 31;
-    return static_cast<int>(z % static_cast<std::uint64_t>(n));
-}
+SimBot::SimBot(std::uint64_t seed) : random_(seed) {}
 
 bool SimBot::BoardSettled() const {
     const BoardManager* board = BoardManager::instance.get();

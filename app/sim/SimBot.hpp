@@ -6,6 +6,7 @@
 // game's random streams never see it. Owned by the fight it plays.
 #include <cstdint>
 
+#include "app/sim/BotRandom.hpp"
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
 
@@ -26,14 +27,13 @@ public:
 private:
     enum class Step { IDLE, PRESSED, DRAGGING, RELEASED, ENDING };
 
-    // A whole number in [0, n) from the bot's own generator.
-    int Draw(int n);
+    int Draw(int n) { return random_.Draw(n); }
     bool BoardSettled() const;
     void StartPlay();
     void PressEndTurn();
     engine::Vec2 TargetPoint() const;
 
-    std::uint64_t state_;
+    BotRandom random_;
     Step step_ = Step::IDLE;
     int framesInStep_ = 0;
     // Plays in a row that came back to the hand: after a few, the bot ends its turn.

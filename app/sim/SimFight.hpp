@@ -29,11 +29,9 @@ struct FightOutcome {
 
 class SimFight {
 public:
-    // Frames the global lock may stay taken in a row, and after the end, before a fight fails.
-    static constexpr long long LOCK_BUDGET = 1800;
-    static constexpr long long SETTLE_FRAMES = 120;
-
     static FightOutcome Run(const FightSetup& setup);
+    // The fight in the scenes is over: won (ENDOFCOMBAT) or lost (the player dead, or game over).
+    static bool Over(bool& died);
 };
 
 }  // namespace mb::sim

@@ -1,6 +1,7 @@
-// marrowbeck-sim: plays fights headless with a bot that acts only through the pointer, one line
-// per fight, and fails on a soft-lock, a logged exception, a fight that never ends or a lock left
-// taken after it. Test tooling, not part of the game.
+// marrowbeck-sim: plays fights or whole runs headless with a bot that acts only through the
+// pointer, one line per fight or run, and fails on a soft-lock, a logged exception, a fight or run
+// that never ends, a lock left taken after it, or a save that does not load back. Test tooling,
+// not part of the game.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,12 +14,16 @@
 #include <vector>
 
 #include "app/sim/SimFight.hpp"
+#include "app/sim/SimRun.hpp"
 
 namespace {
 const char* kUsage =
     "usage: marrowbeck-sim --fight LINEUP|all [--class WARRIOR|WARLOCK|PALADIN|all] [--seed N]\n"
     "                      [--count K] [--difficulty D] [--fast] [--data-dir DIR] [--content DIR]\n"
-    "                      [--max-frames F]\n";
+    "                      [--max-frames F]\n"
+    "       marrowbeck-sim --run [--class WARRIOR|WARLOCK|PALADIN|all] [--seed N] [--count K]\n"
+    "                      [--difficulty D] [--fast] [--data-dir DIR] [--content DIR]\n"
+    "                      [--max-frames F] [--date YYYY-MM-DD]\n";
 const char* kClassNames[] = {"WARRIOR", "WARLOCK", "PALADIN"};
 
 bool ParseInt(const std::string& text, long long& out) {
@@ -43,30 +48,49 @@ std::vector<std::string> Lineups(const std::string& contentDir) {
     return names;
 }
 
-// Each fight in a process of its own, so every line is what the same options give alone.
-bool PlayInChild(const mb::sim::FightSetup& setup) {
+// Each fight or run in a process of its own, so every line is what the same options give alone.
+// `play` prints the line and returns whether it passed.
+template <class Play>
+bool PlayInChild(Play play) {
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t child = ::fork();
     if (child < 0) {
-        std::fprintf(stderr, "marrowbeck-sim: cannot start a fight: fork failed\n");
+        std::fprintf(stderr, "marrowbeck-sim: cannot start: fork failed\n");
         return false;
     }
     if (child == 0) {
-        const mb::sim::FightOutcome out = mb::sim::SimFight::Run(setup);
-        std::printf("class=%s seed=%lld fight=%s result=%s turns=%d hp=%d/%d frames=%lld\n",
-                    kClassNames[setup.playerClass], setup.seed, setup.fight.c_str(), out.result.c_str(),
-                    out.turns, out.hp, out.maxHp, out.frames);
-        if (!out.passed)
-            std::fprintf(stderr, "marrowbeck-sim: class=%s seed=%lld fight=%s: %s\n",
-                         kClassNames[setup.playerClass], setup.seed, setup.fight.c_str(), out.fault.c_str());
+        const bool passed = play();
         std::fflush(stdout);
         std::fflush(stderr);
-        std::exit(out.passed ? 0 : 1);
+        std::exit(passed ? 0 : 1);
     }
     int status = 0;
     if (::waitpid(child, &status, 0) < 0) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool PlayFight(const mb::sim::FightSetup& setup) {
+    const mb::sim::FightOutcome out = mb::sim::SimFight::Run(setup);
+    std::printf("class=%s seed=%lld fight=%s result=%s turns=%d hp=%d/%d frames=%lld\n",
+                kClassNames[setup.playerClass], setup.seed, setup.fight.c_str(), out.result.c_str(),
+                out.turns, out.hp, out.maxHp, out.frames);
+    if (!out.passed)
+        std::fprintf(stderr, "marrowbeck-sim: class=%s seed=%lld fight=%s: %s\n",
+                     kClassNames[setup.playerClass], setup.seed, setup.fight.c_str(), out.fault.c_str());
+    return out.passed;
+}
+
+bool PlayRun(const mb::sim::RunSetup& setup) {
+    const mb::sim::RunOutcome out = mb::sim::SimRun::Run(setup);
+    std::printf(
+        "class=%s seed=%lld result=%s act=%d nodes=%d score=%d frames=%lld fights=%d digest=%016llx\n",
+        kClassNames[setup.playerClass], setup.seed, out.result.c_str(), out.act, out.nodes, out.score,
+        out.frames, out.fights, static_cast<unsigned long long>(out.digest));
+    if (!out.passed)
+        std::fprintf(stderr, "marrowbeck-sim: class=%s seed=%lld run: %s\n", kClassNames[setup.playerClass],
+                     setup.seed, out.fault.c_str());
+    return out.passed;
 }
 }  // namespace
 
@@ -78,8 +102,10 @@ int main(int argc, char** argv) {
     long long seed = 1;
     long long count = 1;
     long long difficulty = 0;
-    long long maxFrames = 200000;
+    long long maxFrames = -1;
     bool fast = false;
+    bool run = false;
+    std::chrono::system_clock::time_point date = mb::sim::SimRun::DefaultDate();
     std::string dataDir;
     std::string contentDir = "content";
     for (size_t i = 0; i < args.size(); ++i) {
@@ -88,6 +114,11 @@ int main(int argc, char** argv) {
         const std::string value = hasValue ? args[i + 1] : "";
         if (a == "--fast") {
             fast = true;
+            continue;
+        }
+        if (a == "--run") {
+            run = true;
+            ++modes;
             continue;
         }
         if (!hasValue) return BadOption("missing value for " + a);
@@ -111,6 +142,8 @@ int main(int argc, char** argv) {
             if (!ParseInt(value, difficulty) || difficulty < 0) return BadOption("bad difficulty " + value);
         } else if (a == "--max-frames") {
             if (!ParseInt(value, maxFrames) || maxFrames < 1) return BadOption("bad frame limit " + value);
+        } else if (a == "--date") {
+            if (!mb::sim::SimRun::ParseDate(value, date)) return BadOption("bad date " + value);
         } else if (a == "--data-dir") {
             dataDir = value;
         } else if (a == "--content") {
@@ -119,13 +152,7 @@ int main(int argc, char** argv) {
             return BadOption("bad option " + a);
         }
     }
-    if (modes != 1) return BadOption("give exactly one --fight");
-    const std::vector<std::string> known = Lineups(contentDir);
-    std::vector<std::string> fights = {fight};
-    if (fight == "all") fights = known;
-    if (fights.empty()) return BadOption("no line-ups under " + contentDir + "/Scenes/Lineups");
-    if (fight != "all" && std::find(known.begin(), known.end(), fight) == known.end())
-        return BadOption("unknown line-up " + fight);
+    if (modes != 1) return BadOption("give exactly one of --fight and --run");
 
     const bool ownDataDir = dataDir.empty();
     if (ownDataDir)
@@ -133,6 +160,34 @@ int main(int argc, char** argv) {
                       .string();
     int passed = 0;
     int failed = 0;
+    const auto finish = [&] {
+        if (ownDataDir) std::filesystem::remove_all(dataDir);
+        std::printf("%d passed, %d failed\n", passed, failed);
+        return failed == 0 ? 0 : 1;
+    };
+    if (run) {
+        for (const int playerClass : classes)
+            for (long long s = seed; s < seed + count; ++s) {
+                mb::sim::RunSetup setup;
+                setup.playerClass = playerClass;
+                setup.seed = s;
+                setup.difficulty = static_cast<int>(difficulty);
+                setup.fast = fast;
+                setup.dataDir = dataDir;
+                setup.contentDir = contentDir;
+                if (maxFrames > 0) setup.maxFrames = maxFrames;
+                setup.date = date;
+                (PlayInChild([&setup] { return PlayRun(setup); }) ? passed : failed) += 1;
+            }
+        return finish();
+    }
+
+    const std::vector<std::string> known = Lineups(contentDir);
+    std::vector<std::string> fights = {fight};
+    if (fight == "all") fights = known;
+    if (fights.empty()) return BadOption("no line-ups under " + contentDir + "/Scenes/Lineups");
+    if (fight != "all" && std::find(known.begin(), known.end(), fight) == known.end())
+        return BadOption("unknown line-up " + fight);
     for (const std::string& name : fights)
         for (const int playerClass : classes)
             for (long long s = seed; s < seed + count; ++s) {
@@ -144,10 +199,8 @@ int main(int argc, char** argv) {
                 setup.fast = fast;
                 setup.dataDir = dataDir;
                 setup.contentDir = contentDir;
-                setup.maxFrames = maxFrames;
-                (PlayInChild(setup) ? passed : failed) += 1;
+                if (maxFrames > 0) setup.maxFrames = maxFrames;
+                (PlayInChild([&setup] { return PlayFight(setup); }) ? passed : failed) += 1;
             }
-    if (ownDataDir) std::filesystem::remove_all(dataDir);
-    std::printf("%d passed, %d failed\n", passed, failed);
-    return failed == 0 ? 0 : 1;
+    return finish();
 }

@@ -232,11 +232,15 @@ Vec2 UiSystem::ScreenCenterOf(GameObject& object) {
 
 bool UiSystem::Press(std::string_view name) {
     GameObject* object = FindByName(name);
-    if (!object) return false;
-    const Vec2 at = ScreenCenterOf(*object);
+    return object && Press(*object);
+}
+
+bool UiSystem::Press(GameObject& object) {
+    if (!object.activeInHierarchy()) return false;
+    const Vec2 at = ScreenCenterOf(object);
     GameObject* hit = Raycast(at);
     GameObject* handler = HandlerOf(hit);
-    if (!handler || !(IsSelfOrBelow(hit, object) || IsSelfOrBelow(object, hit)) || !AcceptsPress(*handler))
+    if (!handler || !(IsSelfOrBelow(hit, &object) || IsSelfOrBelow(&object, hit)) || !AcceptsPress(*handler))
         return false;
     Input::QueuePointerMove(at);
     Input::QueueButton(0, true);

@@ -40,6 +40,7 @@ public:
     // Queues a pointer move, press and release at the object's centre through Input. False when
     // there is no such object or a press there would not reach it or do nothing.
     static bool Press(std::string_view name);
+    static bool Press(GameObject& object);
 
     // Where an object is: through its canvas (the top-most one above it) and parent chain.
     static UiFrame FrameOf(GameObject& object);

@@ -99,6 +99,23 @@ TEST_F(PrefsTest, SetGetOverwriteAndDelete) {
     EXPECT_EQ(Prefs::GetString("name"), "");
 }
 
+// The hook sees committed texts in order, may read the store itself, and a failed write is not
+// reported to it.
+TEST_F(PrefsTest, WriteHookSeesEveryCommittedTextInOrder) {
+    std::vector<std::string> seen;
+    Prefs::SetWriteHook([&seen](std::string_view key, std::string_view value) {
+        seen.push_back(std::string(key) + "=" + std::string(value) + "/" + Prefs::GetString(key));
+    });
+    Prefs::SetString("a", "1");
+    Prefs::SetString("a", "1");
+    Prefs::SetString("b", "2");
+    Prefs::SetInt("c", 3);
+    Prefs::Close();
+    Prefs::SetString("d", "4");
+    Prefs::SetWriteHook(nullptr);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a=1/1", "a=1/1", "b=2/2"}));
+}
+
 TEST_F(PrefsTest, StringsAndIntsAreSeparateKinds) {
     Prefs::SetString("text", "12");
     Prefs::SetInt("number", 12);

@@ -1,0 +1,123 @@
+#include "app/sim/RunBot.hpp"
+
+#include <algorithm>
+
+#include "app/sim/SimFight.hpp"
+#include "core/MasterManager.hpp"
+#include "core/SaveLoadManager.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/ui/UiSystem.hpp"
+
+namespace mb::sim {
+namespace {
+using State = MasterManager::State;
+
+// Nothing is loading or fading: the screen in front is the one the state names.
+bool ScreenSettled() {
+    const MasterManager* master = MasterManager::instance.get();
+    return master && !master->isLoading && master->sceneLoadQueue.empty() && master->sceneUnloadQueue.empty();
+}
+}  // namespace
+
+RunBot::RunBot(std::uint64_t seed, Choices choices)
+    : choices_(choices), random_(seed ^ 0x5DEECE66DULL), fightBot_(seed) {}
+
+bool RunBot::Press(engine::GameObject& object) {
+    if (!engine::UiSystem::Press(object)) return false;
+    pause_ = PAUSE;
+    return true;
+}
+
+bool RunBot::Press(const char* name) {
+    engine::GameObject* object = engine::UiSystem::FindByName(name);
+    return object && Press(*object);
+}
+
+void RunBot::Step() {
+    const MasterManager* master = MasterManager::instance.get();
+    if (master == nullptr || finished_) return;
+    if (started_ && master->currentState != State::GAMEOVER)
+        if (const SaveLoadManager* saves = SaveLoadManager::instance.get())
+            act_ = std::clamp(saves->gameData.currentAct + 1, 1, 3);
+    if (inFight_) {
+        ActInFight();
+        return;
+    }
+    if (pause_ > 0) {
+        --pause_;
+        return;
+    }
+    if (!ScreenSettled() || master->lockCount != 0) return;
+    switch (master->currentState) {
+        case State::MAINMENU:
+            if (!started_) StartRun();
+            return;
+        case State::MAP:
+            ActOnMap();
+            return;
+        case State::ENCOUNTER:
+            inFight_ = true;
+            ++fights_;
+            ActInFight();
+            return;
+        case State::EVENT:
+        case State::SHOP:
+        case State::REST:
+        case State::TREASURE:
+            ActInSite();
+            return;
+        case State::GAMEOVER:
+            ActOnGameOver();
+            return;
+        case State::EMPTY:
+            return;
+    }
+}
+
+// A fresh run record of the class, written and entered as run set-up does.
+void RunBot::StartRun() {
+    SaveLoadManager& saves = *SaveLoadManager::instance;
+    saves.InitializeGameData();
+    saves.gameData.playerClass = choices_.playerClass;
+    saves.gameData.difficultyLevel = choices_.difficulty;
+    saves.InitializeClass();
+    saves.InitializeGameMode();
+    saves.settingsSaveData.difficultyLevel = choices_.difficulty;
+    saves.settingsSaveData.fastMode = choices_.fast;
+    saves.SavePlayerData();
+    saves.SaveSettingsData();
+    saves.SaveGameDataJson();
+    MasterManager& master = *MasterManager::instance;
+    master.score = 0;
+    master.highScoreAchieved = false;
+    master.unlockedNewDifficulty = false;
+    if (saves.tutorialState > 0) {
+        saves.tutorialState = 0;
+        saves.SaveTutorialState();
+    }
+    master.StartMap();
+    started_ = true;
+}
+
+void RunBot::ActOnMap() {}
+
+void RunBot::ActInFight() {
+    bool died = false;
+    if (!SimFight::Over(died)) {
+        fightBot_.Act();
+        return;
+    }
+    if (died) {
+        died_ = true;
+        inFight_ = false;
+        return;
+    }
+}
+
+void RunBot::ActInSite() {}
+
+void RunBot::ActOnGameOver() {
+    finished_ = true;
+}
+
+}  // namespace mb::sim

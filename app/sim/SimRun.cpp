@@ -1,0 +1,124 @@
+#include "app/sim/SimRun.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/sim/RunBot.hpp"
+#include "app/sim/RunDigest.hpp"
+#include "app/sim/SimSession.hpp"
+#include "core/MasterManager.hpp"
+#include "core/SaveLoadManager.hpp"
+#include "core/SaveRecords.hpp"
+#include "engine/Json.hpp"
+#include "engine/Prefs.hpp"
+
+namespace mb::sim {
+namespace {
+using Clock = std::chrono::system_clock;
+
+bool IsRecord(std::string_view key) {
+    return key == SaveLoadManager::gameDataKey || key == SaveLoadManager::playerDataKey ||
+           key == SaveLoadManager::settingsDataKey || key == SaveLoadManager::ownedCardsDataKey ||
+           key == SaveLoadManager::achievementDataKey;
+}
+
+// The record a stored text reads as, written again.
+std::string Reloaded(std::string_view key, const engine::Json& json) {
+    if (key == SaveLoadManager::gameDataKey) return engine::WriteJson(GameData::FromJson(json).ToJson());
+    if (key == SaveLoadManager::playerDataKey) return engine::WriteJson(PlayerData::FromJson(json).ToJson());
+    if (key == SaveLoadManager::settingsDataKey)
+        return engine::WriteJson(SettingsSaveData::FromJson(json).ToJson());
+    if (key == SaveLoadManager::ownedCardsDataKey)
+        return engine::WriteJson(CardsData::FromJson(json).ToJson());
+    if (key == SaveLoadManager::achievementDataKey)
+        return engine::WriteJson(AchievementSaveData::ListToJson(AchievementSaveData::ListFromJson(json)));
+    return {};
+}
+
+// Why a saved record does not load back as itself; empty when it does (or holds no record).
+std::string ReloadFault(std::string_view key, std::string_view text) {
+    if (!IsRecord(key)) return {};
+    std::string error;
+    const std::optional<engine::Json> json = engine::ParseJson(text, &error);
+    if (!json) return "saved '" + std::string(key) + "' does not parse: " + error;
+    const std::string again = Reloaded(key, *json);
+    if (again != engine::WriteJson(*json))
+        return "saved '" + std::string(key) + "' does not load back identically";
+    return {};
+}
+}  // namespace
+
+bool SimRun::ParseDate(const std::string& text, Clock::time_point& out) {
+    int year = 0;
+    unsigned month = 0;
+    unsigned day = 0;
+    char tail = 0;
+    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2u-%2u%c", &year, &month, &day, &tail) != 3)
+        return false;
+    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month),
+                                           std::chrono::day(day)};
+    if (!date.ok()) return false;
+    out = std::chrono::sys_days(date) + std::chrono::hours(12);
+    return true;
+}
+
+Clock::time_point SimRun::DefaultDate() {
+    return std::chrono::sys_days(std::chrono::year_month_day{std::chrono::year(DEFAULT_YEAR),
+                                                             std::chrono::month(DEFAULT_MONTH),
+                                                             std::chrono::day(DEFAULT_DAY)}) +
+           std::chrono::hours(12);
+}
+
+RunOutcome SimRun::Run(const RunSetup& setup) {
+    RunOutcome outcome;
+    SimSession session({setup.dataDir, setup.contentDir, setup.seed, setup.date});
+    RunDigest digest;
+    engine::Prefs::SetWriteHook([&](std::string_view key, std::string_view text) {
+        if (key == SaveLoadManager::gameDataKey) digest.Add(text);
+        if (const std::string fault = ReloadFault(key, text); !fault.empty()) session.Fail(fault);
+    });
+    RunBot bot(static_cast<std::uint64_t>(setup.seed),
+               RunBot::Choices{setup.playerClass, setup.difficulty, setup.fast});
+    long long endedAt = -1;
+    long long frame = 0;
+    for (; session.Fault().empty(); ++frame) {
+        if (endedAt < 0) {
+            bot.Step();
+            if (bot.Finished()) {
+                endedAt = frame;
+                outcome.frames = frame;
+            }
+        }
+        if (endedAt >= 0 && frame - endedAt >= SimSession::SETTLE_FRAMES) {
+            const MasterManager* master = MasterManager::instance.get();
+            if (master && master->lockCount != 0)
+                session.Fail("the lock is still taken " + std::to_string(SimSession::SETTLE_FRAMES) +
+                             " frames after the end");
+            break;
+        }
+        if (endedAt < 0 && frame >= setup.maxFrames) {
+            session.Fail("no end within " + std::to_string(setup.maxFrames) + " frames");
+            break;
+        }
+        session.Frame();
+    }
+    engine::Prefs::SetWriteHook(nullptr);
+
+    const MasterManager* master = MasterManager::instance.get();
+    outcome.act = bot.Act();
+    outcome.score = master ? master->score : 0;
+    outcome.nodes = bot.Nodes();
+    outcome.fights = bot.Fights();
+    outcome.digest = digest.Value();
+    if (!session.Fault().empty()) {
+        if (outcome.frames == 0) outcome.frames = frame;
+        outcome.result = "failed";
+        outcome.fault = session.Fault();
+        return outcome;
+    }
+    outcome.result = bot.Died() ? "died" : "won";
+    outcome.passed = true;
+    return outcome;
+}
+
+}  // namespace mb::sim
