@@ -20,6 +20,7 @@
 #include "run/FightEncounter.hpp"
 #include "run/LineupScenes.hpp"
 #include "run/LiveRunMap.hpp"
+#include "run/MapScreen.hpp"
 #include "statuses/LiveStatusCatalogue.hpp"
 
 namespace mb {
@@ -50,6 +51,7 @@ void CheckEnglish() {
 
 bool BootGame(std::string& error) {
     RegisterStandInScreens();
+    RegisterMapScene();
     RegisterPlayerScene();
     RegisterBoardScene();
     RegisterFightBackgrounds();

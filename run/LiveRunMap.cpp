@@ -1,9 +1,11 @@
 #include "run/LiveRunMap.hpp"
 
+#include "run/MapScreen.hpp"
+
 namespace mb {
 
 void LiveRunMap::StartGeneration() {
-    generator_.StartGeneration();
+    if (MapScreen* screen = MapScreen::instance.get()) screen->StartGeneration();
 }
 
 }  // namespace mb

@@ -39,10 +39,6 @@ MapGenerator::MapGenerator() {
     instance = this;
 }
 
-MapGenerator::~MapGenerator() {
-    if (instance == this) instance = nullptr;
-}
-
 void MapGenerator::StartGeneration() {
     StartGeneration(SaveLoadManager::Get().gameData);
 }

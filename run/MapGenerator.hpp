@@ -2,23 +2,24 @@
 // MapGenerator: builds the current act's map from the run's two map seeds and replays the path
 // taken so far onto it. Nothing of the map is stored: the visual seed fixes the rows, their edges
 // and where the nodes stand, the placement seed fixes the node kinds and the fight line-ups, so
-// the same seeds and path always give the same map. `instance` is the generator last created.
+// the same seeds and path always give the same map. One per map screen, which owns it; `instance`
+// is the generator last created and reads as null once that one is gone.
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "core/SaveRecords.hpp"
+#include "engine/Object.hpp"
 #include "engine/Random.hpp"
 #include "run/MapRow.hpp"
 
 namespace mb {
 
-class MapGenerator {
+class MapGenerator : public engine::Object {
 public:
-    static inline MapGenerator* instance = nullptr;
+    static inline engine::Ref<MapGenerator> instance;
 
     MapGenerator();
-    ~MapGenerator();
     MapGenerator(const MapGenerator&) = delete;
     MapGenerator& operator=(const MapGenerator&) = delete;
 
@@ -38,6 +39,8 @@ public:
 
     engine::RandomState visualRandomState;
     engine::RandomState randomState;
+    // Set by the first press this map accepts: the site is opening and the map takes no other.
+    bool pressAccepted = false;
 
     // Builds the map of the run record kept by the save manager.
     void StartGeneration();

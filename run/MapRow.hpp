@@ -31,6 +31,8 @@ public:
     void SetEliteTypeIndex();
     void SetBossTypeIndex();
 
+    MapGenerator& Generator() const { return generator_; }
+
 private:
     void ConnectToPrevious(MapGenerator& generator);
     MapGenerator& generator_;
