@@ -6,7 +6,8 @@
 //
 // From the outside (the simulator's bot, tests): AvailableNodes() lists the nodes that can be
 // pressed now, each with its press area (an engine::Button) and the screen point a tap must hit.
-// The map opens scrolled so that those nodes are on screen.
+// The map opens scrolled so that those nodes are on screen. Each node's object is named after the
+// node (rowId + ": " + id, as MapNode::name), so a test can also press one by name.
 #include <memory>
 #include <string>
 #include <vector>

@@ -11,6 +11,7 @@
 #include "core/RelicType.hpp"
 #include "core/SaveLoadManager.hpp"
 #include "engine/Device.hpp"
+#include "engine/Log.hpp"
 #include "engine/Scene.hpp"
 #include "engine/services/RecordingCrashReports.hpp"
 #include "engine/services/Services.hpp"
@@ -31,8 +32,17 @@ struct MapRun {
 
 class MapFixture : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Device::SetSystemLanguageOverride("english"); }
+    void SetUp() override {
+        engine::Device::SetSystemLanguageOverride("english");
+        logHook_ = engine::Log::AddHook([this](const engine::LogMessage& message) {
+            if (message.kind == engine::LogKind::ERROR || message.kind == engine::LogKind::EXCEPTION)
+                failures_.push_back(message.text);
+        });
+    }
     void TearDown() override {
+        CloseGame();
+        engine::Log::RemoveHook(logHook_);
+        EXPECT_EQ(failures_, std::vector<std::string>{});
         engine::Services::Reset();
         engine::Device::SetSystemLanguageOverride(std::nullopt);
     }
@@ -95,6 +105,8 @@ protected:
 
 private:
     std::unique_ptr<TestGame> game_;
+    int logHook_ = 0;
+    std::vector<std::string> failures_;
     engine::RecordingCrashReports* crashes_ = nullptr;
 };
 

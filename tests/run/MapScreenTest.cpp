@@ -45,6 +45,7 @@ TEST_F(MapScreenTest, DrawsTheRunRecordsMapWithPressAreasOnAvailableNodesOnly) {
     Master().StartMainMenu();
     ASSERT_TRUE(Game().RunUntil(Settled));
     EXPECT_EQ(MapScreen::instance.get(), nullptr);
+    EXPECT_EQ(engine::UiSystem::FindByName("ActText"), nullptr);  // the title leaves with its map
 }
 
 TEST_F(MapScreenTest, TheTitleNamesTheActAndATormentDifficulty) {
