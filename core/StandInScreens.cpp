@@ -19,6 +19,16 @@ bool IsSite(const std::string& name) {
     return std::find(sites.begin(), sites.end(), name) != sites.end();
 }
 
+// The site's own ground, over the background scene loaded with it.
+void Ground(engine::GameObject* root) {
+    engine::GameObject* ground = engine::GameObject::Create("Ground", root);
+    ground->AddComponent<engine::RectTransform>()->Stretch();
+    auto* image = ground->AddComponent<engine::Image>();
+    image->shape = engine::Image::Shape::RECT;
+    image->color = engine::Color::Hex(0x16151c);
+    image->raycastTarget = false;
+}
+
 void ReturnToMapButton(engine::GameObject* root) {
     engine::GameObject* button = engine::GameObject::Create("ReturnToMapButton", root);
     auto* rt = button->AddComponent<engine::RectTransform>();
@@ -54,6 +64,7 @@ void RegisterStandInScreens() {
         engine::SceneManager::Register(name, [name](engine::Scene&) {
             engine::GameObject* root = engine::GameObject::Create(name + "Canvas");
             root->AddComponent<engine::Canvas>();
+            if (IsSite(name)) Ground(root);
             engine::GameObject* label = engine::GameObject::Create("SceneName", root);
             auto* rt = label->AddComponent<engine::RectTransform>();
             rt->sizeDelta = {1600, 120};
