@@ -7,6 +7,7 @@
 #include "core/SaveLoadManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "run/MapScreen.hpp"
 
 namespace mb::sim {
 namespace {
@@ -99,7 +100,16 @@ void RunBot::StartRun() {
     started_ = true;
 }
 
-void RunBot::ActOnMap() {}
+// One of the nodes that can be taken, chosen by the bot's generator, pressed where it shows.
+void RunBot::ActOnMap() {
+    const MapScreen* map = MapScreen::instance.get();
+    if (map == nullptr || map->IsDragging()) return;
+    const std::vector<MapScreen::AvailableNode> nodes = map->AvailableNodes();
+    if (nodes.empty()) return;
+    engine::GameObject* button =
+        nodes[static_cast<size_t>(Draw(static_cast<int>(nodes.size())))].button.get();
+    if (button && Press(*button)) ++nodes_;
+}
 
 void RunBot::ActInFight() {
     bool died = false;
@@ -114,7 +124,10 @@ void RunBot::ActInFight() {
     }
 }
 
-void RunBot::ActInSite() {}
+// The sites still to come are left by their one button.
+void RunBot::ActInSite() {
+    Press("ReturnToMapButton");
+}
 
 void RunBot::ActOnGameOver() {
     finished_ = true;
