@@ -595,12 +595,15 @@ void BoardManager::UpdateEnergyText() {
     }
 }
 
+bool BoardManager::HandHoldsPayableCard() const {
+    const PlayerManager* player = Player();
+    return player && std::any_of(hand.begin(), hand.end(), [player](const engine::Ref<CardObject>& card) {
+               return card && card->copyOfCard->energyCost <= player->GetCurrentEnergy();
+           });
+}
+
 void BoardManager::UpdateEndTurnGlow() {
-    bool playable = false;
-    if (const PlayerManager* player = Player())
-        for (const engine::Ref<CardObject>& card : hand)
-            if (card && card->copyOfCard->energyCost <= player->GetCurrentEnergy()) playable = true;
-    isEndgameButtonGlowing = !(FightState() != GameState::PLAYERTURN || playable);
+    isEndgameButtonGlowing = !(FightState() != GameState::PLAYERTURN || HandHoldsPayableCard());
     if (endGameButtonAnimator && endGameButtonAnimator->gameObject().activeInHierarchy())
         endGameButtonAnimator->SetBool("IsGlowing", isEndgameButtonGlowing);
     if (endGameButtonGlow && endGameButtonGlow->activeSelf() != isEndgameButtonGlowing)

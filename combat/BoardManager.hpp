@@ -82,6 +82,8 @@ public:
     BoardState currentState = BoardState::WAITING;
     // The hand's part of the screen; hidden by its group's alpha, so its cards keep running.
     engine::Ref<engine::CanvasGroup> handContainer;
+    // The energy display, which the first fight's tutorial hides for a while.
+    engine::Ref<engine::GameObject> energyContainer;
     engine::Ref<engine::GameObject> handTransform;
     engine::Ref<engine::GameObject> placeholderTransform;
     engine::Ref<engine::GameObject> libraryTransform;
@@ -172,6 +174,8 @@ public:
     int GetCardIndex(const CardObject* card) const;
     engine::GameObject* GetCardPlaceholderTransform(const CardObject* card) const;
     int GetCurrentHandSize() const { return static_cast<int>(hand.size()); }
+    // Some card of the hand costs no more than the player's energy left.
+    bool HandHoldsPayableCard() const;
     bool IsInHand(const CardObject* card) const;
     void RemoveCardFromHand(const CardObject* card);
     void UpdateSelectedCard(CardObject* card);

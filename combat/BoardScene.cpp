@@ -203,6 +203,7 @@ void BuildBoard() {
         Label("EnergyText", &orb->gameObject(), {0.5f, 0.5f}, {0, 0}, {150, 150}, "0/0", 48, true);
     energy->color = kDeep;
     board->energyText = engine::Ref<engine::Text>(energy);
+    board->energyContainer = engine::Ref<GameObject>(&orb->gameObject());
     GameObject* library = nullptr;
     board->drawPileText = engine::Ref<engine::Text>(Pile("DrawPile", root, {0, 0}, {110, 330}, library));
     board->libraryTransform = engine::Ref<GameObject>(library);

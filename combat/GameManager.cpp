@@ -137,7 +137,8 @@ void GameManager::OnEndTurnButtonPressed() {
     if (currentState != GameState::PLAYERTURN) return;
     const SaveLoadManager* saves = SaveLoadManager::instance.get();
     const BoardManager* board = BoardManager::instance.get();
-    if (saves && saves->tutorialState != 0 && board && board->GetCurrentHandSize() > 0) return;
+    // The tutorial keeps the turn until its hand is played out, as far as the energy pays for it.
+    if (saves && saves->tutorialState != 0 && board && board->HandHoldsPayableCard()) return;
     engine::Services::Crashes().AddEvent("[TE]");
     turnEnded = true;
     SetEndTurnButtonVisible(false);

@@ -360,6 +360,11 @@ void PlayerManager::UpdateTutorialShinePosition(engine::Vec3 pos) {
     if (engine::CanvasGroup* shine = tutorialShine.get()) shine->transform().SetPosition(pos);
 }
 
+engine::GameObject* PlayerManager::FirstStatusObject() const {
+    const CharacterBuffDebuff* first = buffDebuffs.empty() ? nullptr : buffDebuffs.front().get();
+    return first ? &first->gameObject() : nullptr;
+}
+
 void PlayerManager::OpenSettingsWindow() {
     if (engine::GameObject* window = settingsWindow.get()) window->SetActive(true);
 }

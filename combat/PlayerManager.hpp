@@ -129,6 +129,9 @@ public:
     void ResPopupClosed();
 
     void UpdateTutorialShinePosition(engine::Vec3 pos);
+    // The object of the player's first status, which the first fight's tutorial points at and
+    // makes blink; null without one.
+    engine::GameObject* FirstStatusObject() const;
     void ShowTutorialShine(float alpha) { tutorialShineTargetAlpha = alpha; }
     void HideTutorialShine() { tutorialShineTargetAlpha = 0; }
     void OpenSettingsWindow();

@@ -8,6 +8,7 @@
 #include "enemies/Enemy.hpp"
 #include "enemies/EnemyFigure.hpp"
 #include "enemies/IntentIcon.hpp"
+#include "enemies/RandomPatternEnemies.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/GridLayout.hpp"
@@ -192,6 +193,8 @@ std::shared_ptr<EnemyTemplate> EnemyTemplate::Parse(const engine::Json& json, co
     if (t->hpFrom <= 0) in.Fail("hpFrom", "must be above 0");
     if (t->isRandomHp && t->hpTo < t->hpFrom) in.Fail("hpTo", "is below hpFrom");
     in.Read("goldAmount", t->goldAmount);
+    in.Read("tutorialState", t->tutorialState);
+    if (t->tutorialState != 0 && t->kind != "CaveBat") in.Fail("tutorialState", "is for a CaveBat only");
     t->effectOffset = ReadPoint(in, "effectOffset", t->effectOffset);
     t->floatingTextOffset = ReadPoint(in, "floatingTextOffset", t->floatingTextOffset);
     t->effectSizeMultiplier = ReadFloat(in, "effectSizeMultiplier", t->effectSizeMultiplier);
@@ -236,6 +239,7 @@ Enemy& EnemyTemplate::Create(GameObject* parent, Vec2 position) const {
     enemy->attacks = intents;
     enemy->namedAttacks = named;
     enemy->cards = cards;
+    if (auto* bat = dynamic_cast<CaveBat*>(enemy)) bat->tutorialState = tutorialState;
     Check(*this, *enemy);
     enemy->canvasGroup = engine::Ref<engine::CanvasGroup>(side->AddComponent<engine::CanvasGroup>());
 

@@ -43,6 +43,8 @@ struct EnemyTemplate {
     engine::Vec2 effectOffset{0, 150};
     engine::Vec2 floatingTextOffset{0, 360};
     float effectSizeMultiplier = 1;
+    // The first-fight tutorial's starting step of a CaveBat; 0 for every ordinary enemy.
+    int tutorialState = 0;
     std::vector<Part> figure;
     std::shared_ptr<const engine::SkeletonData> skeleton;
     // In content order; `named` holds the same records by field name when the template names them.

@@ -2,9 +2,53 @@
 
 #include "cards/BuffDebuffType.hpp"
 #include "combat/BoardManager.hpp"
+#include "combat/PlayerManager.hpp"
+#include "core/ObserverManager.hpp"
+#include "core/SaveLoadManager.hpp"
+#include "engine/Input.hpp"
+#include "engine/Time.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace mb {
 namespace {
+using Event = ObserverManager::EventType;
+
+constexpr const char* kBlockText =
+    "Enemy intends to attack you for 13 damage.\nUse all of your Armor cards to block.";
+constexpr const char* kAttackText =
+    "Enemy intends to use both a buff and a debuff.\nUse all of your attack cards to deal damage.";
+constexpr const char* kPlayerStatusText = "Tap and hold on your buff/debuff area.";
+constexpr const char* kEnemyStatusText = "Tap and hold on enemies buff/debuff area.";
+constexpr const char* kSlugText = "Use the Slug card to apply Exposed on enemy.";
+constexpr const char* kOutOfCardsText = "Out of cards. End your turn.";
+constexpr const char* kFinishText = "Now finish off the enemy.";
+
+int StoredTutorialState() {
+    const SaveLoadManager* saves = SaveLoadManager::instance.get();
+    return saves ? saves->tutorialState : 0;
+}
+
+void StoreTutorialState(int state) {
+    if (SaveLoadManager* saves = SaveLoadManager::instance.get()) {
+        saves->tutorialState = state;
+        saves->SaveTutorialState();
+    }
+}
+
+// A release ends a hold that began with a recorded press and lasted long enough.
+bool HeldLongEnough(const BoardManager& board) {
+    return board.tutorialTapStartTime > 0 &&
+           engine::Time::timeExact - board.tutorialTapStartTime > CaveBat::HOLD_SECONDS;
+}
+
+// While the player learns to inspect, the energy, the hand and the deck button are out of the way.
+void SetTutorialPanelsShown(BoardManager& board, PlayerManager& player, bool shown) {
+    if (engine::GameObject* energy = board.energyContainer.get()) energy->SetActive(shown);
+    board.SetHandVisible(shown);
+    if (engine::GameObject* deck = player.deckButton.get()) deck->SetActive(shown);
+}
+
 // "prev is `other`, or (the counter is below its cap and the draw passes)": the draw is made
 // only when the first two tests let it.
 template <class Pass>
@@ -71,8 +115,146 @@ void BlueTormentor::DecideNextIntention() {
 }
 
 void CaveBat::DecideNextIntention() {
-    FavourOrBreak(*this, "scratch", "sonicScream", sonicScreamConsecutiveCounter, 2, 4,
-                  [](int r) { return r != 3; });
+    if (tutorialState <= 0) {
+        FavourOrBreak(*this, "scratch", "sonicScream", sonicScreamConsecutiveCounter, 2, 4,
+                      [](int r) { return r != 3; });
+        return;
+    }
+    if (tutorialState == 1) {
+        ObserverManager& bus = ObserverManager::GetInstance();
+        bus.AddObserver(ObserverManager::Key(Event::PLAYERTURNPROCS2), "StartOfTurn", &gameObject());
+        bus.AddObserver(ObserverManager::Key(Event::ONCARDUSE), "HideShine", &gameObject());
+        bus.AddObserver(ObserverManager::Key(Event::ENDOFPLAYERTURN), "EndOfTurn", &gameObject());
+        Choose("scratch");
+    } else if (tutorialState == 2) {
+        Choose("sonicScream");
+        tutorialState = 3;
+    }
+    // From the third turn on the bat keeps the intent it has: the lessons fill those turns.
+}
+
+const engine::MethodTable& CaveBat::Methods() const {
+    static const engine::MethodTable table = engine::MethodTable(Enemy::Methods())
+                                                 .Add("StartOfTurn", &CaveBat::StartOfTurn)
+                                                 .Add("HideShine", &CaveBat::HideShine)
+                                                 .Add("EndOfTurn", &CaveBat::EndOfTurn);
+    return table;
+}
+
+void CaveBat::StartOfTurn() {
+    BoardManager* board = BoardManager::instance.get();
+    PlayerManager* player = PlayerManager::instance.get();
+    if (board == nullptr || player == nullptr) return;
+    switch (tutorialState) {
+        case 1:
+            player->ShowTutorialShine(0.7f);
+            board->ShowTutorialText(kBlockText);
+            board->ShineAllCardsInHand();
+            tutorialState = 2;
+            break;
+        case 3:
+            board->ShineAllCardsInHand();
+            board->ShowTutorialText(kAttackText);
+            tutorialState = 4;
+            break;
+        case 4:
+            board->ShowTutorialText(kPlayerStatusText);
+            if (engine::CanvasGroup* shine = player->tutorialShine.get())
+                shine->gameObject().SetAsLastSibling();
+            player->ShowTutorialShine(0.9f);
+            if (engine::GameObject* first = player->FirstStatusObject()) {
+                player->UpdateTutorialShinePosition(first->transform.position());
+                first->SendMessage("StartBlink");
+            }
+            SetTutorialPanelsShown(*board, *player, false);
+            tutorialState = 5;
+            break;
+        default:
+            break;
+    }
+}
+
+void CaveBat::HideShine() {
+    BoardManager* board = BoardManager::instance.get();
+    PlayerManager* player = PlayerManager::instance.get();
+    if (board == nullptr || player == nullptr) return;
+    player->HideTutorialShine();
+    // The card being played is still counted, so one card means the hand is now spent.
+    const bool handSpent = board->GetCurrentHandSize() == 1;
+    if (handSpent) board->ShowTutorialText(kOutOfCardsText);
+    if (tutorialState == 8) {
+        if (handSpent) board->HideTutorialText();
+    } else if (tutorialState == 7) {
+        tutorialState = 8;
+        board->ShowTutorialText(kFinishText);
+        board->ShineAllCardsInHand();
+    }
+    if (StoredTutorialState() == 6) StoreTutorialState(7);
+}
+
+void CaveBat::EndOfTurn() {
+    if (BoardManager* board = BoardManager::instance.get()) board->HideTutorialText();
+}
+
+void CaveBat::Update() {
+    Enemy::Update();
+    switch (tutorialState) {
+        case 2:
+            FollowIntentNumber();
+            break;
+        case 5:
+            WaitForStatusHold();
+            break;
+        case 6:
+            WaitForEnemyHold();
+            break;
+        default:
+            break;
+    }
+}
+
+void CaveBat::FollowIntentNumber() {
+    PlayerManager* player = PlayerManager::instance.get();
+    const engine::Text* number = intentionText.get();
+    if (player && number)
+        player->UpdateTutorialShinePosition(number->transform().position() - engine::Vec3{0, 15, 0});
+}
+
+void CaveBat::WaitForStatusHold() {
+    BoardManager* board = BoardManager::instance.get();
+    PlayerManager* player = PlayerManager::instance.get();
+    if (board == nullptr || player == nullptr || !engine::Input::GetMouseButtonUp(0)) return;
+    if (HeldLongEnough(*board)) {
+        board->ShowTutorialText(kEnemyStatusText);
+        if (engine::CanvasGroup* shine = player->tutorialShine.get()) {
+            shine->alpha = 0;
+            shine->transform().localScale = {6, 6, 0};
+            shine->gameObject().SetAsLastSibling();
+        }
+        player->ShowTutorialShine(0.7f);
+        StoreTutorialState(5);
+        if (engine::GameObject* first = player->FirstStatusObject()) first->SendMessage("EndBlink");
+        tutorialState = 6;
+    }
+    board->tutorialTapStartTime = 0;
+}
+
+void CaveBat::WaitForEnemyHold() {
+    BoardManager* board = BoardManager::instance.get();
+    PlayerManager* player = PlayerManager::instance.get();
+    if (board == nullptr || player == nullptr) return;
+    if (engine::Input::GetMouseButtonDown(0)) board->tutorialTapStartTime = engine::Time::timeExact;
+    player->UpdateTutorialShinePosition(transform().position() + engine::Vec3{0, 140, 0});
+    if (!engine::Input::GetMouseButtonUp(0)) return;
+    if (HeldLongEnough(*board)) {
+        StoreTutorialState(6);
+        board->ShineSlug();
+        board->ShowTutorialText(kSlugText);
+        SetTutorialPanelsShown(*board, *player, true);
+        player->HideTutorialShine();
+        tutorialState = 7;
+    }
+    board->tutorialTapStartTime = 0;
 }
 
 void Cleric::DecideNextIntention() {

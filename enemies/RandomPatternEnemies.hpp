@@ -46,13 +46,34 @@ public:
     std::vector<std::string_view> IntentFields() const override { return {"strike", "hook"}; }
 };
 
+// A bat whose template gives it a positive tutorialState drives the first fight's tutorial over
+// three player turns: hint texts, shining cards, a highlight on the intent, the statuses and the
+// bat, the parts of the screen it hides and shows, and the stored tutorial progress.
 class CaveBat : public Enemy {
     ENGINE_COMPONENT(CaveBat)
 public:
+    // A press held longer than this counts as the hold the tutorial asks for.
+    static constexpr double HOLD_SECONDS = 0.3;
+
     // Counts scratches in a row, whatever its name says.
     int sonicScreamConsecutiveCounter = 0;
+    // The tutorial's own step, from the template: 0 or less is an ordinary bat.
+    int tutorialState = 0;
+
+    void Update() override;
+    const engine::MethodTable& Methods() const override;
     void DecideNextIntention() override;
     std::vector<std::string_view> IntentFields() const override { return {"scratch", "sonicScream"}; }
+
+    // The tutorial's bus handlers, registered by its first decision.
+    void StartOfTurn();
+    void HideShine();
+    void EndOfTurn();
+
+private:
+    void FollowIntentNumber();
+    void WaitForStatusHold();
+    void WaitForEnemyHold();
 };
 
 class Cleric : public Enemy {

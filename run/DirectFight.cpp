@@ -6,7 +6,8 @@
 namespace mb {
 
 void StartFightDirectly(const std::string& lineupName, bool isBossScene) {
-    if (SaveLoadManager* saves = SaveLoadManager::instance.get(); saves && saves->tutorialState > 0) {
+    SaveLoadManager* saves = SaveLoadManager::instance.get();
+    if (saves && saves->tutorialState > 0 && lineupName != kTutorialLineup) {
         saves->tutorialState = 0;
         saves->SaveTutorialState();
     }
