@@ -242,10 +242,14 @@ void BuildPlayerScene() {
     TopBar(root, *player);
     ZoomPanel(root, *player);
 
-    GameObject* shine = Node("TutorialShine", root, {0.5f, 0.5f}, {0, 0}, {220, 220});
+    // A warm ring with a faint fill: what it circles stays readable under it. The tutorial grows
+    // it six times over to circle an enemy.
+    GameObject* shine = Node("TutorialShine", root, {0.5f, 0.5f}, {0, 0}, {96, 96});
     auto* glow = shine->AddComponent<engine::Image>();
     glow->shape = engine::Image::Shape::CIRCLE;
-    glow->color = Color(1, 0.92f, 0.6f, 0.35f);
+    glow->color = Color(1, 0.92f, 0.6f, 0.14f);
+    glow->outlineWidth = 5;
+    glow->outlineColor = Color(1, 0.85f, 0.45f, 1);
     glow->raycastTarget = false;
     auto* shineGroup = shine->AddComponent<engine::CanvasGroup>();
     shineGroup->alpha = 0;

@@ -9,6 +9,7 @@
 #include "engine/Time.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 namespace mb {
 namespace {
@@ -34,6 +35,12 @@ void StoreTutorialState(int state) {
         saves->tutorialState = state;
         saves->SaveTutorialState();
     }
+}
+
+// Where an interface object is drawn: the centre of its box, in screen pixels.
+engine::Vec3 ScreenPosition(engine::GameObject& object) {
+    const engine::Vec2 at = engine::UiSystem::ScreenCenterOf(object);
+    return {at.x, at.y, 0};
 }
 
 // A release ends a hold that began with a recorded press and lasted long enough.
@@ -163,7 +170,7 @@ void CaveBat::StartOfTurn() {
                 shine->gameObject().SetAsLastSibling();
             player->ShowTutorialShine(0.9f);
             if (engine::GameObject* first = player->FirstStatusObject()) {
-                player->UpdateTutorialShinePosition(first->transform.position());
+                player->UpdateTutorialShinePosition(ScreenPosition(*first));
                 first->SendMessage("StartBlink");
             }
             SetTutorialPanelsShown(*board, *player, false);
@@ -217,7 +224,7 @@ void CaveBat::FollowIntentNumber() {
     PlayerManager* player = PlayerManager::instance.get();
     const engine::Text* number = intentionText.get();
     if (player && number)
-        player->UpdateTutorialShinePosition(number->transform().position() - engine::Vec3{0, 15, 0});
+        player->UpdateTutorialShinePosition(ScreenPosition(number->gameObject()) - engine::Vec3{0, 15, 0});
 }
 
 void CaveBat::WaitForStatusHold() {
@@ -244,7 +251,7 @@ void CaveBat::WaitForEnemyHold() {
     PlayerManager* player = PlayerManager::instance.get();
     if (board == nullptr || player == nullptr) return;
     if (engine::Input::GetMouseButtonDown(0)) board->tutorialTapStartTime = engine::Time::timeExact;
-    player->UpdateTutorialShinePosition(transform().position() + engine::Vec3{0, 140, 0});
+    player->UpdateTutorialShinePosition(ScreenPosition(gameObject()) + engine::Vec3{0, 140, 0});
     if (!engine::Input::GetMouseButtonUp(0)) return;
     if (HeldLongEnough(*board)) {
         StoreTutorialState(6);

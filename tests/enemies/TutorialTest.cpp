@@ -54,6 +54,10 @@ protected:
     }
     static engine::CanvasGroup& Shine() { return *Player().tutorialShine; }
     static engine::Vec3 ShinePosition() { return Shine().transform().position(); }
+    static engine::Vec3 ScreenAt(engine::GameObject& object) {
+        const engine::Vec2 at = engine::UiSystem::ScreenCenterOf(object);
+        return {at.x, at.y, 0};
+    }
     static void ExpectNear(engine::Vec3 a, engine::Vec3 b) {
         EXPECT_NEAR(a.x, b.x, 0.01f);
         EXPECT_NEAR(a.y, b.y, 0.01f);
@@ -107,7 +111,7 @@ TEST_F(TutorialTest, TheTutorialFightRunsItsThreeTurnsOfLessons) {
     EXPECT_EQ(bat.tutorialState, 2);
     EXPECT_FLOAT_EQ(Player().tutorialShineTargetAlpha, 0.7f);
     EXPECT_TRUE(AllShining());
-    ExpectNear(ShinePosition(), bat.intentionText->transform().position() - engine::Vec3{0, 15, 0});
+    ExpectNear(ShinePosition(), ScreenAt(bat.intentionText->gameObject()) - engine::Vec3{0, 15, 0});
 
     // Three energy pay for three of the four guards; the turn may end with the fourth held.
     EXPECT_EQ(PlayOut(&Player()), 3);
@@ -140,7 +144,7 @@ TEST_F(TutorialTest, TheTutorialFightRunsItsThreeTurnsOfLessons) {
     ASSERT_FALSE(Player().buffDebuffs.empty());
     CharacterBuffDebuff& first = *Player().buffDebuffs.front();
     EXPECT_TRUE(first.isBlinking);
-    ExpectNear(ShinePosition(), first.transform().position());
+    ExpectNear(ShinePosition(), ScreenAt(first.gameObject()));
 
     EXPECT_GT(Hold(engine::UiSystem::ScreenCenterOf(first.gameObject()), 0.5f), 0);
     EXPECT_EQ(Stored(), 5);
@@ -151,7 +155,7 @@ TEST_F(TutorialTest, TheTutorialFightRunsItsThreeTurnsOfLessons) {
     EXPECT_FLOAT_EQ(Player().tutorialShineTargetAlpha, 0.7f);
     EXPECT_EQ(bat.tutorialState, 6);
     EXPECT_EQ(Board().tutorialTapStartTime, 0);
-    ExpectNear(ShinePosition(), bat.transform().position() + engine::Vec3{0, 140, 0});
+    ExpectNear(ShinePosition(), ScreenAt(bat.gameObject()) + engine::Vec3{0, 140, 0});
 
     EXPECT_GT(Hold(engine::UiSystem::ScreenCenterOf(bat.gameObject()), 0.5f), 0);
     EXPECT_EQ(Stored(), 6);
