@@ -7,7 +7,9 @@
 #include "combat/CardObject.hpp"
 #include "combat/CardRules.hpp"
 #include "combat/GameManager.hpp"
+#include "combat/PlayerManager.hpp"
 #include "core/MasterManager.hpp"
+#include "core/SaveLoadManager.hpp"
 #include "enemies/Enemy.hpp"
 #include "engine/Input.hpp"
 #include "engine/Screen.hpp"
@@ -23,6 +25,15 @@ constexpr int kMaxMisses = 3;
 
 engine::Vec2 Centre(engine::GameObject& object) {
     return engine::UiSystem::ScreenCenterOf(object);
+}
+
+// The first active object of that name at or below `root`, depth first.
+engine::GameObject* FindBelow(engine::GameObject& root, std::string_view name) {
+    if (!root.activeInHierarchy()) return nullptr;
+    if (root.name == name) return &root;
+    for (const auto& child : root.children())
+        if (engine::GameObject* found = FindBelow(*child, name)) return found;
+    return nullptr;
 }
 }  // namespace
 
@@ -48,7 +59,13 @@ void SimBot::Act() {
     switch (step_) {
         case Step::IDLE:
             if (!BoardSettled()) return;
-            StartPlay();
+            if (!StartTutorialHold()) StartPlay();
+            return;
+        case Step::HOLDING:
+            if (framesInStep_ < HOLD_FRAMES) return;
+            engine::Input::QueueButton(0, false);
+            step_ = Step::ENDING;
+            framesInStep_ = 0;
             return;
         case Step::PRESSED: {
             const BoardManager* board = BoardManager::instance.get();
@@ -127,6 +144,29 @@ void SimBot::StartPlay() {
     engine::Input::QueueButton(0, true);
     step_ = Step::PRESSED;
     framesInStep_ = 0;
+}
+
+bool SimBot::StartTutorialHold() {
+    const SaveLoadManager* saves = SaveLoadManager::instance.get();
+    const int lesson = saves ? saves->tutorialState : 0;
+    if (lesson != 4 && lesson != 5) return false;
+    engine::GameObject* owner = nullptr;
+    if (lesson == 4) {
+        if (PlayerManager* player = PlayerManager::instance.get()) owner = &player->gameObject();
+    } else {
+        for (const engine::Ref<Enemy>& enemy : BoardManager::instance->enemyList)
+            if (enemy && !enemy->isDead) {
+                owner = &enemy->gameObject();
+                break;
+            }
+    }
+    engine::GameObject* area = owner ? FindBelow(*owner, "StatusArea") : nullptr;
+    if (area == nullptr) return false;
+    engine::Input::QueuePointerMove(Centre(*area));
+    engine::Input::QueueButton(0, true);
+    step_ = Step::HOLDING;
+    framesInStep_ = 0;
+    return true;
 }
 
 void SimBot::PressEndTurn() {

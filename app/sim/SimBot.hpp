@@ -25,12 +25,17 @@ public:
     void Act();
 
 private:
-    enum class Step { IDLE, PRESSED, DRAGGING, RELEASED, ENDING };
+    enum class Step { IDLE, PRESSED, DRAGGING, RELEASED, ENDING, HOLDING };
+    // A press-and-hold the first fight's lessons ask for, long enough to count.
+    static constexpr int HOLD_FRAMES = 30;
 
     int Draw(int n) { return random_.Draw(n); }
     bool BoardSettled() const;
     void StartPlay();
     void PressEndTurn();
+    // The lesson that waits for a hold on the player's (stored step 4) or an enemy's (5) status
+    // area; false when none waits.
+    bool StartTutorialHold();
     engine::Vec2 TargetPoint() const;
 
     BotRandom random_;
