@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "cards/CardCost.hpp"
 #include "cards/Deck.hpp"
 #include "combat/CardObject.hpp"
 #include "combat/GameManager.hpp"
@@ -419,6 +420,14 @@ void BoardManager::SetEnergyCosts0RandomCardAtHand() {
         Range(0, static_cast<int>(candidates.size()), RandomManager::RandomType::DrawCard))];
     chosen->copyOfCard->energyCost = 0;
     chosen->UpdateCardDescription();
+}
+
+void BoardManager::RandomizeCardCostsAtHand() {
+    for (const engine::Ref<CardObject>& card : hand) {
+        if (!card) continue;
+        card->SetEnergyCost(RandomizeEnergyCost(*card->copyOfCard));
+        card->UpdateCardDescription();
+    }
 }
 
 void BoardManager::DepleteRandomCardFromHand(const CardObject* except) {

@@ -181,6 +181,8 @@ public:
     void UpdateSelectedCard(CardObject* card);
     void UpdateHandParameters();
     void SetEnergyCosts0RandomCardAtHand();
+    // New random costs for every card in the hand (the Disorient status).
+    void RandomizeCardCostsAtHand();
     void DepleteRandomCardFromHand(const CardObject* except);
     void DepleteAllCardsInHand(const CardObject* except);
     int DepleteAllNonAbilityCardsInHand(const CardObject* except);

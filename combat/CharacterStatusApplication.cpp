@@ -234,13 +234,16 @@ void Character::RemoveAllBuffDebuff() {
 }
 
 void Character::RemoveAllDebuffs() {
+    std::vector<engine::Ref<CharacterBuffDebuff>> debuffs;
+    for (const engine::Ref<CharacterBuffDebuff>& status : buffDebuffs)
+        if (status && status->IsDebuff()) debuffs.push_back(status);
+    // What the debuffs took comes back before negative Power is wiped, so it is not given twice.
+    for (const engine::Ref<CharacterBuffDebuff>& status : debuffs)
+        if (status) status->ReturnWhatWasTaken();
     if (power && power->X < 0) {
         power->X = 0;
         power->UpdateText();
     }
-    std::vector<engine::Ref<CharacterBuffDebuff>> debuffs;
-    for (const engine::Ref<CharacterBuffDebuff>& status : buffDebuffs)
-        if (status && status->IsDebuff()) debuffs.push_back(status);
     for (const engine::Ref<CharacterBuffDebuff>& status : debuffs)
         RemoveBuffDebuff(status.get());
 }

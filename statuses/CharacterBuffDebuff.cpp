@@ -4,14 +4,17 @@
 #include <cmath>
 
 #include "combat/Character.hpp"
+#include "combat/EffectQueue.hpp"
 #include "combat/PlayerManager.hpp"
 #include "core/FightView.hpp"
 #include "core/Sound.hpp"
 #include "engine/Time.hpp"
+#include "statuses/CommonStatuses.hpp"
 #include "statuses/EnemyAbilities.hpp"
 #include "statuses/Power.hpp"
 #include "statuses/SoulShard.hpp"
 #include "statuses/Toughness.hpp"
+#include "statuses/WarriorStatuses.hpp"
 
 namespace mb {
 
@@ -49,6 +52,38 @@ CharacterBuffDebuff::Kinds& CharacterBuffDebuff::KindRegistry() {
         Kinds::Of<Vibranium>(BuffDebuffType::VIBRANIUM),
         Kinds::Of<Explode>(BuffDebuffType::EXPLODE),
         Kinds::Of<Minion>(BuffDebuffType::MINION),
+        Kinds::Of<Barrier>(BuffDebuffType::BARRIER),
+        Kinds::Of<Disorient>(BuffDebuffType::DISORIENT),
+        Kinds::Of<Exposed>(BuffDebuffType::EXPOSED),
+        Kinds::Of<Fear>(BuffDebuffType::FEAR),
+        Kinds::Of<Feeble>(BuffDebuffType::FEEBLE),
+        Kinds::Of<Fragile>(BuffDebuffType::FRAGILE),
+        Kinds::Of<Jinx>(BuffDebuffType::JINX),
+        Kinds::Of<Overload>(BuffDebuffType::OVERLOAD),
+        Kinds::Of<SoulHarvest>(BuffDebuffType::SOULHARVEST),
+        Kinds::Of<Pebbles>(BuffDebuffType::PEBBLES),
+        Kinds::Of<DeadWeight>(BuffDebuffType::DEADWEIGHT),
+        Kinds::Of<Invincible>(BuffDebuffType::INVINCIBLE),
+        Kinds::Of<Rush>(BuffDebuffType::RUSH),
+        Kinds::Of<Heritage>(BuffDebuffType::HERITAGE),
+        Kinds::Of<Chaos>(BuffDebuffType::CHAOS),
+        Kinds::Of<LastDab>(BuffDebuffType::LASTDAB),
+        Kinds::Of<Recycle>(BuffDebuffType::RECYCLE),
+        Kinds::Of<OverThinker>(BuffDebuffType::OVERTHINKER),
+        Kinds::Of<PayWithBlood>(BuffDebuffType::PAYWITHBLOOD),
+        Kinds::Of<Scrapper>(BuffDebuffType::SCRAPPER),
+        Kinds::Of<TurtleStance>(BuffDebuffType::TURTLESTANCE),
+        Kinds::Of<TrollBlood>(BuffDebuffType::TROLLBLOOD),
+        Kinds::Of<Recklessness>(BuffDebuffType::RECKLESSNESS),
+        Kinds::Of<BerserkerRage>(BuffDebuffType::BERSERKERRAGE),
+        Kinds::Of<Tactics>(BuffDebuffType::TACTICS),
+        Kinds::Of<Recuperate>(BuffDebuffType::RECUPERATE),
+        Kinds::Of<BloodBound>(BuffDebuffType::BLOODBOUND),
+        Kinds::Of<Filter>(BuffDebuffType::FILTER),
+        Kinds::Of<Pacifism>(BuffDebuffType::PACIFISM),
+        Kinds::Of<Pileup>(BuffDebuffType::PILEUP),
+        Kinds::Of<Quantum>(BuffDebuffType::QUANTUM),
+        Kinds::Of<Safeguard>(BuffDebuffType::SAFEGUARD),
     });
     return kinds;
 }
@@ -144,6 +179,38 @@ void CharacterBuffDebuff::OnBuffDebuffPressed() {
     FightView& fight = FightView::Current();
     if (PlayerManager* player = PlayerManager::instance.get(); player && fight.Exists())
         fight.ShowBuffDebuffZoomPanel(*player, *this);
+}
+
+std::shared_ptr<CardEffect> CharacterBuffDebuff::RecordEffect(Target target, Effect effectType, int value,
+                                                              int repeatAmount) {
+    auto effect = std::make_shared<CardEffect>();
+    effect->targetType = target;
+    effect->effectType = effectType;
+    effect->value = std::to_string(value);
+    effect->repeatAmount = repeatAmount;
+    if (effectType == Effect::DRAWCARD) effect->cardDrawEnergyCost = -1;
+    return effect;
+}
+
+std::shared_ptr<CardEffect> CharacterBuffDebuff::RecordStatus(Target target, Type buffDebuffType, int value) {
+    auto effect = RecordEffect(target, Effect::BUFFDEBUFF, value);
+    effect->buffDebuffType = buffDebuffType;
+    return effect;
+}
+
+void CharacterBuffDebuff::QueueRecord(std::vector<std::shared_ptr<CardEffect>> effects, Character* target,
+                                      bool removeBuffDebuff) {
+    EffectQueue::Current().ResolveEffects(effects, target, nullptr, true, this, PROC, removeBuffDebuff,
+                                          false);
+}
+
+bool CharacterBuffDebuff::PlayerOwned() const {
+    return character && character->isPlayer;
+}
+
+std::string CharacterBuffDebuff::OwnTurnEvent(ObserverManager::EventType playerEvent,
+                                              ObserverManager::EventType enemyEvent) const {
+    return ObserverManager::Key(PlayerOwned() ? playerEvent : enemyEvent);
 }
 
 void CharacterBuffDebuff::ListenTo(const std::string& key, const std::string& methodName) {

@@ -6,8 +6,10 @@
 // object first runs (Start), never during the application that created it.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cards/BuffDebuffType.hpp"
+#include "cards/CardEffect.hpp"
 #include "core/KindTable.hpp"
 #include "core/ObserverManager.hpp"
 #include "engine/Component.hpp"
@@ -60,6 +62,9 @@ public:
     // The stacks the inspect panel writes into a one-argument description: X, unless a kind keeps
     // its real amount elsewhere (Pileup's hidden stacks).
     virtual int PanelAmount() const { return X; }
+    // A cleanse is about to take this status off: a kind that took Power or Toughness from its
+    // owner gives it back now, so that removing the debuff does not make its toll permanent.
+    virtual void ReturnWhatWasTaken() {}
 
     void Awake() override;
     const engine::MethodTable& Methods() const override;
@@ -77,6 +82,22 @@ public:
     static std::unique_ptr<CharacterBuffDebuff> CreateKind(Type type);
 
 protected:
+    using Target = CardEffect::TargetType;
+    using Effect = CardEffect::EffectType;
+
+    // One effect of a status record, its value fixed as text now; `repeatAmount` fires it that
+    // many times.
+    static std::shared_ptr<CardEffect> RecordEffect(Target target, Effect effectType, int value,
+                                                    int repeatAmount = 1);
+    static std::shared_ptr<CardEffect> RecordStatus(Target target, Type buffDebuffType, int value);
+    // A status record at the head of the queue that calls this status back with "Proc".
+    void QueueRecord(std::vector<std::shared_ptr<CardEffect>> effects, Character* target,
+                     bool removeBuffDebuff = false);
+    bool PlayerOwned() const;
+    // The owner's own turn: the player's event for the player, the enemies' for an enemy.
+    std::string OwnTurnEvent(ObserverManager::EventType playerEvent,
+                             ObserverManager::EventType enemyEvent) const;
+
     // Registers a handler of this status's object on the bus.
     void ListenTo(const std::string& key, const std::string& methodName);
     // Keys with the owner's, the player's or the owner's summoner's id.

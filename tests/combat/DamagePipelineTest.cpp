@@ -5,6 +5,7 @@
 #include "core/SaveLoadManager.hpp"
 #include "engine/services/ScriptedAds.hpp"
 #include "engine/services/Services.hpp"
+#include "statuses/CommonStatuses.hpp"
 
 namespace mb::test {
 namespace {
@@ -55,7 +56,14 @@ TEST_F(DamagePipeline, EachModifierAloneAndInOrder) {
         };
     };
     const auto status = [](T type, int stacks) {
-        return [=](DamagePipeline&, Character&, Character& target) { target.ApplyBuffDebuff(type, stacks); };
+        return [=](DamagePipeline&, Character&, Character& target) {
+            target.ApplyBuffDebuff(type, stacks);
+            // Exposed takes effect from the end of an enemy turn on the player, from the first run
+            // on an enemy; these hits come at once.
+            if (auto* exposed = dynamic_cast<Exposed*>(
+                    target.buffDebuffs.empty() ? nullptr : target.buffDebuffs.back().get()))
+                exposed->Activate();
+        };
     };
     const auto both = [](auto a, auto b) {
         return [=](DamagePipeline& f, Character& x, Character& y) {

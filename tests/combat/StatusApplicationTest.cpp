@@ -85,6 +85,7 @@ TEST_F(StatusApplication, ABarrierBlocksADebuffAndCountsDown) {
         enemy->ApplyBuffDebuff(T::FEEBLE, 1);
         const CharacterBuffDebuff* feeble = enemy->GetBuffDebuffFromType(T::FEEBLE);
         EXPECT_EQ(feeble ? feeble->X : 0, c.feebleAfter);
+        RunFrame();  // an enemy's Exposed takes effect from its first run
         EXPECT_EQ(enemy->GetBuffDebuffFromType(T::EXPOSED) != nullptr, c.exposedAfter);
         const CharacterBuffDebuff* barrier = enemy->GetBuffDebuffFromType(T::BARRIER);
         EXPECT_EQ(barrier ? barrier->X : 0, c.barrierAfter);
@@ -142,6 +143,7 @@ TEST_F(StatusApplication, RelicsAndStatusesOfThePlayerChangeTheApplication) {
             target->GetBuffDebuffFromType(T::CRIPPLED)->X = 0;
         }
         target->ApplyBuffDebuff(c.type, c.amount);
+        RunFrame();  // an enemy's Exposed takes effect from its first run
         const CharacterBuffDebuff* status = target->GetBuffDebuffFromType(c.type);
         EXPECT_EQ(status ? status->X : 0, c.stacksAfter);
         EXPECT_EQ(relicProcs->size(), c.relic && c.stacksAfter == 0 ? 1u : 0u);
@@ -160,6 +162,7 @@ TEST_F(StatusApplication, BlackBeltOnlyAnswersFeebleOnEnemies) {
     TestCombatant* enemy = AddEnemy();
     enemy->ApplyBuffDebuff(T::FEEBLE, 1);
     enemy->ApplyBuffDebuff(T::FEEBLE, 1);
+    RunFrame();  // an enemy's Exposed takes effect from its first run
     EXPECT_EQ(enemy->GetBuffDebuffFromType(T::EXPOSED)->X, 2);
     player->ApplyBuffDebuff(T::FEEBLE, 1);
     EXPECT_EQ(player->GetBuffDebuffFromType(T::EXPOSED), nullptr);
@@ -295,7 +298,8 @@ TEST_F(StatusApplication, RemovingExposedFromThePlayerInHisTurnRefreshesIntentio
     enemy->hasNextAttack = true;
     fight->playerTurn = true;
     player->ApplyBuffDebuff(T::EXPOSED, 1);
-    player->RemoveBuffDebuff(player->GetBuffDebuffFromType(T::EXPOSED));
+    // Not active yet, so only the list holds it.
+    player->RemoveBuffDebuff(player->buffDebuffs.back());
     EXPECT_EQ(enemy->intentionUpdates, 1);
 }
 

@@ -97,9 +97,9 @@ TEST_F(ListeningKind, ARemovedStatusHearsUntilTheEndOfItsFrame) {
 }
 
 TEST_F(StatusLifecycle, KindsWithoutAClassOfTheirOwnAreMarkers) {
-    enemy->ApplyBuffDebuff(T::BARRIER, 1);
-    const CharacterBuffDebuff* barrier = enemy->GetBuffDebuffFromType(T::BARRIER);
-    EXPECT_EQ(barrier->TypeName(), "CharacterBuffDebuff");
+    enemy->ApplyBuffDebuff(T::THORN, 1);
+    const CharacterBuffDebuff* thorn = enemy->GetBuffDebuffFromType(T::THORN);
+    EXPECT_EQ(thorn->TypeName(), "CharacterBuffDebuff");
     EXPECT_NE(dynamic_cast<Power*>(CharacterBuffDebuff::CreateKind(T::POWER).get()), nullptr);
 }
 
