@@ -49,14 +49,21 @@ public:
 
     void ResolveEffects(const std::vector<std::shared_ptr<CardEffect>>& effects, Character* target,
                         engine::Component*, bool addFirst, engine::Component* callbackObject,
-                        const std::string& callbackMethodName, bool removeBuffDebuff, bool newGroup) override {
-        records.push_back({effects, target, addFirst, callbackObject, callbackMethodName, removeBuffDebuff,
-                           newGroup, ""});
+                        const std::string& callbackMethodName, bool removeBuffDebuff,
+                        bool newGroup) override {
+        records.push_back(
+            {effects, target, addFirst, callbackObject, callbackMethodName, removeBuffDebuff, newGroup, ""});
     }
     void ResolveCustomEffect(const std::string& customEffectString, engine::Component* callbackObject,
                              const std::string& callbackMethodName, bool removeBuffDebuff) override {
-        records.push_back(
-            {{}, nullptr, false, callbackObject, callbackMethodName, removeBuffDebuff, false, customEffectString});
+        records.push_back({{},
+                           nullptr,
+                           false,
+                           callbackObject,
+                           callbackMethodName,
+                           removeBuffDebuff,
+                           false,
+                           customEffectString});
     }
 };
 
@@ -78,6 +85,10 @@ public:
         managers->AddComponent<SaveLoadManager>();
         managers->AddComponent<RandomManager>();
         PlayerManager& made = MakeFlashingPlayer();
+        // The player's Toughness counter, as the player's own template carries it.
+        made.toughness =
+            engine::GameObject::Create("Toughness", &made.gameObject())->AddComponent<Toughness>();
+        made.toughness->character = &made;
         made.baseMaxHealth = made.currentHealth = 50;
         made.Initialize(false);
         player = &made;
@@ -130,12 +141,13 @@ public:
                 continue;
             }
             const bool statusRecord = r.addFirst && callsBack && !r.newGroup;
-            if (r.effects.empty()) out.push_back(std::string("empty") + (r.removeBuffDebuff ? " +remove" : ""));
+            if (r.effects.empty())
+                out.push_back(std::string("empty") + (r.removeBuffDebuff ? " +remove" : ""));
             for (const auto& e : r.effects) {
                 std::string line = e->targetType == CardEffect::TargetType::SELF ? "SELF"
-                                   : r.target != nullptr ? r.target->gameObject().name
-                                                         : std::string(CardEffect::targetTypeNames.MemberName(
-                                                               e->targetType));
+                                   : r.target != nullptr
+                                       ? r.target->gameObject().name
+                                       : std::string(CardEffect::targetTypeNames.MemberName(e->targetType));
                 line += " " + std::string(CardEffect::effectTypeNames.MemberName(e->effectType));
                 if (e->effectType == CardEffect::EffectType::BUFFDEBUFF)
                     line += " " + std::string(buffDebuffTypeNames.MemberName(e->buffDebuffType));
@@ -181,10 +193,13 @@ inline std::function<void(StatusReactions&, Character&)> OnOwners(ObserverManage
 }
 inline std::function<void(StatusReactions&, Character&)> OnPlayers(ObserverManager::EventType event,
                                                                    engine::Value data = {}) {
-    return [event, data](StatusReactions& f, Character&) { StatusReactions::Post(StatusReactions::Of(event, f.player), data); };
+    return [event, data](StatusReactions& f, Character&) {
+        StatusReactions::Post(StatusReactions::Of(event, f.player), data);
+    };
 }
 // A card event carrying the combatant that played it.
-inline std::function<void(StatusReactions&, Character&)> PlayedBy(ObserverManager::EventType event, bool byOwner) {
+inline std::function<void(StatusReactions&, Character&)> PlayedBy(ObserverManager::EventType event,
+                                                                  bool byOwner) {
     return [event, byOwner](StatusReactions& f, Character& owner) {
         StatusReactions::Post(event, byOwner ? &owner : (owner.isPlayer ? f.enemy : f.player));
     };
