@@ -164,19 +164,20 @@ void SoulHarvest::CardUsed(Character* user) {
 
 // A fresh Overload starts at 0 and hurts only once something stacks it.
 void SoulHarvest::AddRandomDebuff() {
+    struct Outcome {
+        int below;
+        T type;
+        int stacks;
+    };
+    static constexpr Outcome kOutcomes[] = {{22, T::FRAGILE, 2},
+                                            {44, T::FEEBLE, 2},
+                                            {66, T::EXPOSED, 2},
+                                            {88, T::JINX, 1},
+                                            {100, T::OVERLOAD, 0}};
     const int roll = Draw(0, 100, RandomManager::RandomType::EnemyCombat);
-    T type = T::OVERLOAD;
-    int stacks = 0;
-    if (roll < 22) {
-        type = T::FRAGILE, stacks = 2;
-    } else if (roll < 44) {
-        type = T::FEEBLE, stacks = 2;
-    } else if (roll < 66) {
-        type = T::EXPOSED, stacks = 2;
-    } else if (roll < 88) {
-        type = T::JINX, stacks = 1;
-    }
-    QueueRecord({RecordStatus(Target::PICKEDTARGET, type, stacks)}, character.get());
+    const Outcome& outcome = *std::find_if(std::begin(kOutcomes), std::end(kOutcomes) - 1,
+                                           [roll](const Outcome& o) { return roll < o.below; });
+    QueueRecord({RecordStatus(Target::PICKEDTARGET, outcome.type, outcome.stacks)}, character.get());
 }
 
 const engine::MethodTable& SoulHarvest::Methods() const {
