@@ -2,6 +2,8 @@
 // and what it changed at once or queued.
 #include "CommonStatusFixture.hpp"
 
+#include <set>
+
 #include "statuses/CommonStatuses.hpp"
 
 namespace mb::test {
@@ -292,6 +294,33 @@ TEST_F(CommonStatuses, SoulHarvestLaysARandomDebuffOnEverySixthCardOfItsOwner) {
     EXPECT_TRUE(queue->records.empty());
     Post(E::ONCARDUSE, player);
     EXPECT_EQ(queue->records.size(), 1u);
+}
+
+// The debuff follows the roll of the EnemyCombat stream: 22 each for Fragile, Feeble, Exposed and
+// Jinx, the rest an empty Overload.
+TEST_F(CommonStatuses, SoulHarvestsDebuffFollowsItsRoll) {
+    const auto expected = [](int roll) {
+        if (roll < 22) return std::string("Player BUFFDEBUFF FRAGILE 2");
+        if (roll < 44) return std::string("Player BUFFDEBUFF FEEBLE 2");
+        if (roll < 66) return std::string("Player BUFFDEBUFF EXPOSED 2");
+        if (roll < 88) return std::string("Player BUFFDEBUFF JINX 1");
+        return std::string("Player BUFFDEBUFF OVERLOAD 0");
+    };
+    RandomManager& streams = *RandomManager::instance;
+    CharacterBuffDebuff* harvest = Give(player, T::SOULHARVEST, 5);
+    std::set<std::string> seen;
+    for (int seed = 0; seed < 400 && seen.size() < 5; ++seed) {
+        streams.InitializeFromSeed(seed);
+        const engine::RandomState before = streams.randomStateList[5];
+        const int roll = streams.Range(0, 100, RandomManager::RandomType::EnemyCombat);
+        streams.randomStateList[5] = before;
+        harvest->X = 5;
+        queue->records.clear();
+        Post(E::ONCARDUSE, player);
+        ASSERT_EQ(Queued(harvest), std::vector<std::string>{expected(roll)}) << "roll " << roll;
+        seen.insert(expected(roll));
+    }
+    EXPECT_EQ(seen.size(), 5u);
 }
 
 // The heir gets the Power first, then the statuses from the last to the first (all at the head),
