@@ -16,6 +16,8 @@
 #include "core/StandInScreens.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Scene.hpp"
+#include "meta/GameOverScene.hpp"
+#include "meta/LiveGameOverScreen.hpp"
 #include "relics/LiveRelicCatalogue.hpp"
 #include "run/FightEncounter.hpp"
 #include "run/LineupScenes.hpp"
@@ -38,6 +40,7 @@ void InstallSubsystems() {
     EffectQueue::Install(std::make_shared<BoardEffectQueue>());
     Encounter::Install(std::make_shared<FightEncounter>());
     RunMap::Install(std::make_shared<LiveRunMap>());
+    GameOverScreen::Install(std::make_shared<LiveGameOverScreen>());
 }
 
 // English is every other language's fallback: without it no screen can show a word, so a broken
@@ -55,6 +58,7 @@ bool BootGame(std::string& error) {
     RegisterPlayerScene();
     RegisterBoardScene();
     RegisterFightBackgrounds();
+    RegisterGameOverScene();
     RegisterBaseScene();
     InstallSubsystems();
     try {
