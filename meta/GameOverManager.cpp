@@ -324,7 +324,8 @@ void GameOverManager::ShowUnlockedCards(const std::string& rewards) {
     Invoke("PlayRewardsSound", 1);
 }
 
-void GameOverManager::Update() {
+// After the animator's step, so that the screen follows the state it has just entered.
+void GameOverManager::LateUpdate() {
     const float fill = xpBarFill ? xpBarFill->fillAmount : 0;
     if (suctionPoint) suctionPoint->transform.localPosition = {fill * kBarLength - kBarLength / 2, 0, 0};
     if (!animator) return;

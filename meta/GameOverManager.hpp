@@ -75,7 +75,7 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
     const engine::MethodTable& Methods() const override;
 

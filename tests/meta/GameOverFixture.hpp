@@ -87,9 +87,10 @@ protected:
         return *manager;
     }
 
-    // Rewarded ads that answer as scripted; `ready` makes one ad loaded at once.
+    // Rewarded ads that answer as scripted: one loaded at once, or none that ever loads.
     static engine::ScriptedAds& ScriptAds(bool ready) {
         auto& ads = engine::Services::InstallAds(std::make_unique<engine::ScriptedAds>());
+        if (!ready) ads.SetLoadFailure(3);
         AdManager::instance->Initialize();
         ads.SetReady(AdManager::instance->rewardedAdUnitId, ready);
         return ads;
