@@ -18,7 +18,9 @@
 #include "engine/media/Animator.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Format.hpp"
+#include "engine/ui/GridLayout.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "meta/ClassLevels.hpp"
 #include "meta/UnlockedCardView.hpp"
@@ -72,6 +74,23 @@ float ByAct(const std::optional<std::vector<int>>& counts) {
 
 float WithDifficultyBonus(float x, int difficulty) {
     return x + static_cast<float>(static_cast<std::int64_t>(x * static_cast<float>(difficulty) * 0.1f));
+}
+
+// The bar's count as a whole number. Hundreds of float steps add up to a hair under the whole
+// amount (404.998 for 405), which a plain cut would show one short of what was granted.
+std::int64_t ShownXp(float xp) {
+    return static_cast<std::int64_t>(xp + 0.05f);
+}
+
+// The unlocked cards stand in one row; a row wider than its box is shrunk to fit it.
+void FitRow(engine::GameObject& row, size_t cards) {
+    const auto* grid = row.GetComponent<engine::GridLayout>();
+    const auto* box = row.GetComponent<engine::RectTransform>();
+    if (!grid || !box || cards == 0) return;
+    const float width =
+        static_cast<float>(cards) * grid->cellSize.x + static_cast<float>(cards - 1) * grid->spacing.x;
+    const float scale = std::min(1.0f, box->size().x / width);
+    row.transform.localScale = {scale, scale, 1};
 }
 
 SaveLoadManager& Saves() {
@@ -285,7 +304,7 @@ void GameOverManager::FillStep(float& amount, float& required, bool levelUpSound
     if (reachesLevel) step = required - tempCurrentXp;
     tempCurrentXp = reachesLevel ? required : tempCurrentXp + step;
     amount -= step;
-    if (currentXpText) currentXpText->text = std::to_string(static_cast<std::int64_t>(tempCurrentXp));
+    if (currentXpText) currentXpText->text = std::to_string(ShownXp(tempCurrentXp));
     if (xpBarFill) xpBarFill->fillAmount = tempCurrentXp / required;
     if (!reachesLevel) return;
 
@@ -320,6 +339,7 @@ void GameOverManager::ShowUnlockedCards(const std::string& rewards) {
             if (auto* view = copy->GetComponent<UnlockedCardView>()) view->Initialize(card, 0, true, 0);
             if (row) row->SetActive(true);
         }
+        if (row) FitRow(*row, cards.size());
     }
     Invoke("PlayRewardsSound", 1);
 }

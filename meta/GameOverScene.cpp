@@ -160,6 +160,10 @@ GameObject* CardTemplate(GameObject* row) {
     band->cornerRadius = 8;
     view->nameText =
         engine::Ref<engine::Text>(Label("Title", card, {0.5f, 0.5f}, {0, 12}, {226, 40}, "", 24, true));
+    // A darker ground under the text, so that coloured keywords read on every frame colour.
+    engine::Image* textBack = Shape("DescriptionBack", card, {0.5f, 0}, {0, 88}, {226, 142}, kDeep);
+    textBack->color.a = 0.55f;
+    textBack->cornerRadius = 8;
     view->descriptionText = engine::Ref<engine::Text>(Label(
         "Description", card, {0.5f, 0}, {0, 90}, {226, 136}, "", 21, false, engine::Alignment::UPPER_CENTER));
 
@@ -192,6 +196,8 @@ void UnlockedCards(GameObject* root, GameOverManager& manager) {
     grid->cellSize = kCardSize;
     grid->spacing = {24, 24};
     grid->childAlignment = engine::Alignment::MIDDLE_CENTER;
+    grid->constraint = engine::GridLayout::Constraint::FIXED_ROW_COUNT;
+    grid->constraintCount = 1;
     manager.templateCard = engine::Ref<GameObject>(CardTemplate(row));
     row->SetActive(false);
 }

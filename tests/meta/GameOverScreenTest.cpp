@@ -82,6 +82,7 @@ TEST_F(GameOverScreenFlow, TheBarReplaysEachCategoryCountedTwiceWithASoundPerLev
     EXPECT_TRUE(Screen().watchAdPanel->activeSelf());
     EXPECT_EQ(Screen().tempLevel, 5);
     EXPECT_NEAR(Screen().tempCurrentXp, 405, 0.01);
+    EXPECT_EQ(Screen().currentXpText->text, "405");
     EXPECT_EQ(Screen().levelText->text, "5");
     EXPECT_EQ(Screen().requiredXpText->text, "675");
     EXPECT_EQ(sound->Count(GameOverManager::kRewardSound), 4);
