@@ -18,7 +18,9 @@
 #include "core/MasterManager.hpp"
 #include "core/SaveLoadManager.hpp"
 #include "core/Sound.hpp"
+#include "engine/Device.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Scene.hpp"
@@ -58,6 +60,12 @@ protected:
     using State = MasterManager::State;
 
     void SetUp() override {
+        engine::Device::SetSystemLanguageOverride("english");
+        // An error logged anywhere (a routine step that threw, a scene that failed) fails the test.
+        logHook = engine::Log::AddHook([this](const engine::LogMessage& message) {
+            if (message.kind == engine::LogKind::ERROR || message.kind == engine::LogKind::EXCEPTION)
+                loggedErrors.push_back(message.text);
+        });
         // The catalogue and its owned-card records are built again from this test's own store.
         Deck::isInitialized = false;
         game.emplace();
@@ -72,7 +80,11 @@ protected:
 
     void TearDown() override {
         game.reset();
+        engine::Log::RemoveHook(logHook);
+        EXPECT_EQ(loggedErrors, std::vector<std::string>{});
+        loggedErrors.clear();
         engine::Services::Reset();
+        engine::Device::SetSystemLanguageOverride(std::nullopt);
     }
 
     static SaveLoadManager& Saves() { return SaveLoadManager::Get(); }
@@ -130,6 +142,8 @@ protected:
     }
 
     std::optional<TestGame> game;
+    int logHook = 0;
+    std::vector<std::string> loggedErrors;
     std::shared_ptr<SoundLog> sound;
 };
 
