@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "cards/Card.hpp"
 #include "cards/Deck.hpp"

@@ -7,7 +7,6 @@
 // menu. The scene component of "GameOverScene", reached through `instance` while it is up.
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
