@@ -51,7 +51,10 @@ void RunBot::Step() {
     if (!ScreenSettled() || master->lockCount != 0) return;
     switch (master->currentState) {
         case State::MAINMENU:
-            if (!started_) StartRun();
+            if (!started_)
+                StartRun();
+            else if (sawGameOver_)
+                finished_ = true;
             return;
         case State::MAP:
             ActOnMap();
@@ -129,8 +132,11 @@ void RunBot::ActInSite() {
     Press("ReturnToMapButton");
 }
 
+// The advertisement's extra experience is declined; then the way back to the menu.
 void RunBot::ActOnGameOver() {
-    finished_ = true;
+    sawGameOver_ = true;
+    score_ = MasterManager::instance->score;
+    if (!Press("DeclineAdButton")) Press("ExitButton");
 }
 
 }  // namespace mb::sim

@@ -28,11 +28,13 @@ public:
     // Called before each frame: queues this frame's input, if any.
     void Step();
 
-    // The run has ended on the game-over screen.
+    // The run has ended and the game-over screen led back to the main menu.
     bool Finished() const { return finished_; }
     bool Died() const { return died_; }
     int Fights() const { return fights_; }
     int Nodes() const { return nodes_; }
+    // The score the game-over screen showed.
+    int Score() const { return score_; }
     // The act the run is in, from 1 (the last one seen before game over).
     int Act() const { return act_; }
 
@@ -57,10 +59,12 @@ private:
     bool started_ = false;
     bool inFight_ = false;
     bool finished_ = false;
+    bool sawGameOver_ = false;
     bool died_ = false;
     int fights_ = 0;
     int nodes_ = 0;
     int act_ = 1;
+    int score_ = 0;
 };
 
 }  // namespace mb::sim

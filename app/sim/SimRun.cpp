@@ -104,9 +104,8 @@ RunOutcome SimRun::Run(const RunSetup& setup) {
     }
     engine::Prefs::SetWriteHook(nullptr);
 
-    const MasterManager* master = MasterManager::instance.get();
     outcome.act = bot.Act();
-    outcome.score = master ? master->score : 0;
+    outcome.score = bot.Score();
     outcome.nodes = bot.Nodes();
     outcome.fights = bot.Fights();
     outcome.digest = digest.Value();
