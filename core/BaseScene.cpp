@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/CrashLogManager.hpp"
 #include "core/LanguageManager.hpp"
 #include "core/MasterManager.hpp"
 #include "core/RandomManager.hpp"
@@ -136,6 +137,7 @@ void BuildSoundManager() {
 
 void BuildBaseScene(engine::Scene&) {
     const BaseSceneSettings settings = LoadSettings();
+    engine::GameObject::Create("CrashLogManager")->AddComponent<CrashLogManager>();
     engine::GameObject::Create("SaveLoadManager")->AddComponent<SaveLoadManager>();
     auto* language = engine::GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
     language->buffColor = settings.buffColor;
