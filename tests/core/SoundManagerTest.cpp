@@ -128,7 +128,7 @@ TEST_F(SoundManagerTest, GameSoundsUseTheirSourceClipAndPitchRule) {
         {mb::Sound::HEAL, s.effectSource2.get(), s.heal, 0},
         {mb::Sound::PROC, s.effectSource3.get(), s.proc, 0},
         {mb::Sound::COIN, s.effectSource.get(), s.goldEarned, 0.8f},
-        {"PlayTreasureSound", s.effectSource2.get(), s.treasureOpened, 1},
+        {mb::Sound::TREASURE, s.effectSource2.get(), s.treasureOpened, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.method));
@@ -266,4 +266,12 @@ TEST_F(SoundManagerTest, FightPlaylistNeverPlaysTheSameTuneTwiceInARow) {
     for (size_t i = 1; i < starts.size(); ++i)
         EXPECT_NE(starts[i], starts[i - 1]) << "start " << i;
     EXPECT_EQ(std::set<AudioClipPtr>(starts.begin(), starts.end()).size(), 3u);
+}
+
+TEST_F(SoundManagerTest, EverySoundTheGameAsksForByNameIsASoundManagerMethod) {
+    using S = mb::Sound;
+    for (std::string_view name :
+         {S::DAMAGE, S::HEAL, S::ARMOR_GAIN, S::ARMOR_DAMAGE, S::OVERHEAL_GAIN, S::OVERHEAL_DAMAGE, S::BUFF,
+          S::DEBUFF, S::PROC, S::COIN, S::TREASURE, S::TREASURE_LOOP})
+        EXPECT_TRUE(Sound().HasMethod(name)) << name;
 }
