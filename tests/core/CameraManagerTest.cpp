@@ -105,7 +105,7 @@ class CameraFightTest : public mb::test::FightFixture, public ::testing::WithPar
 TEST_P(CameraFightTest, TheDamageFlashShakesTheBoardWhenAllowed) {
     const bool allowed = GetParam() == 0;
     mb::SaveLoadManager::Get().settingsSaveData.cameraShakeOption = GetParam();
-    SetUpRun({"Strike", "Strike", "Strike", "Strike", "Strike"});
+    SetUpRun(std::vector<std::string>(10, "Slash"));
     StartFight();
     ASSERT_NE(CameraManager::instance, nullptr);
     const engine::Canvas* board =

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "../combat/FightFixture.hpp"
 #include "TestGame.hpp"
 #include "core/MasterManager.hpp"
 #include "core/SaveLoadManager.hpp"
@@ -274,4 +276,22 @@ TEST_F(SoundManagerTest, EverySoundTheGameAsksForByNameIsASoundManagerMethod) {
          {S::DAMAGE, S::HEAL, S::ARMOR_GAIN, S::ARMOR_DAMAGE, S::OVERHEAL_GAIN, S::OVERHEAL_DAMAGE, S::BUFF,
           S::DEBUFF, S::PROC, S::COIN, S::TREASURE, S::TREASURE_LOOP})
         EXPECT_TRUE(Sound().HasMethod(name)) << name;
+}
+
+// The scene flow asks for the music: a fight's line-up brings in a fight tune, the map the menu tune.
+class SoundInAFight : public mb::test::FightFixture {};
+
+TEST_F(SoundInAFight, AFightSwitchesToAFightTuneAndCardsAndHitsSound) {
+    SoundManager& s = *SoundManager::instance;
+    ASSERT_EQ(s.musicSource->clip(), s.menuClip);
+    SetUpRun(std::vector<std::string>(10, "Slash"));
+    StartFight();
+    EXPECT_TRUE(s.playingFightMusic);
+    ASSERT_TRUE(game->RunUntil([&] { return s.musicSource->volume() == SoundManager::fightMusicMaxVolume; }));
+    const auto& tunes = s.fightClips;
+    EXPECT_NE(std::find(tunes.begin(), tunes.end(), s.musicSource->clip()), tunes.end());
+    EXPECT_EQ(s.gameSource->clip(), s.drawCard) << "the dealt hand";
+    mb::PlayerManager::instance->TakeDamage(5, nullptr, true, true);
+    EXPECT_EQ(s.effectSource->clip(), s.damage);
+    EXPECT_TRUE(s.effectSource->isPlaying());
 }
