@@ -13,6 +13,7 @@
 #include "combat/PlayerScene.hpp"
 #include "core/BaseScene.hpp"
 #include "core/LanguageManager.hpp"
+#include "core/SoundManagerView.hpp"
 #include "core/StandInScreens.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Scene.hpp"
@@ -41,6 +42,7 @@ void InstallSubsystems() {
     Encounter::Install(std::make_shared<FightEncounter>());
     RunMap::Install(std::make_shared<LiveRunMap>());
     GameOverScreen::Install(std::make_shared<LiveGameOverScreen>());
+    Sound::Install(std::make_shared<SoundManagerView>());
 }
 
 // English is every other language's fallback: without it no screen can show a word, so a broken

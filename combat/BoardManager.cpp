@@ -8,6 +8,7 @@
 #include "combat/CardObject.hpp"
 #include "combat/GameManager.hpp"
 #include "combat/PlayerManager.hpp"
+#include "core/CameraManager.hpp"
 #include "core/GlobalLock.hpp"
 #include "core/MasterManager.hpp"
 #include "core/ObserverManager.hpp"
@@ -645,6 +646,8 @@ void BoardManager::ShowCardDescription(const std::string& text, engine::Color co
 }
 
 void BoardManager::PlayTakeDamageAnimation() {
+    if (CameraManager* camera = CameraManager::instance.get())
+        camera->Shake(CameraManager::HIT_SHAKE_SECONDS);
     StopRoutine("DamageFlash");
     StartRoutine(FlashRoutine(damagedImage, true), "DamageFlash");
 }

@@ -189,6 +189,7 @@ void BuildBoard() {
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortingOrder = 20;
     canvas->matchWidthOrHeight = 0.5f;
+    canvas->followsMainCamera = true;
 
     // Each on its own object: the bus keeps one handler per key and object.
     auto* board = GameObject::Create("BoardManager", root)->AddComponent<BoardManager>();

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "combat/Shapes.hpp"
+#include "core/AutomaticCanvasScaler.hpp"
+#include "core/CameraManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -24,11 +26,15 @@ constexpr std::array<Lighting, 3> kLightings = {{
     {Color::Hex(0x1d1820), Color::Hex(0x34223a)},  // dusky
 }};
 
+// The fight's camera rig lives with its background, which every fight loads.
 void BuildBackground(const Lighting& light) {
+    BuildCameraRig();
     engine::GameObject* root = engine::GameObject::Create("BackgroundCanvas");
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortingOrder = -10;
     canvas->matchWidthOrHeight = 0.5f;
+    canvas->followsMainCamera = true;
+    root->AddComponent<AutomaticCanvasScaler>();
     Shape("Vault", root, {0.5f, 0.5f}, {0, 0}, {1920, 1080}, light.vault, engine::Image::Shape::RECT);
     engine::Image* glow =
         Shape("Glow", root, {0.5f, 0.5f}, {0, 120}, {1500, 760}, light.glow, engine::Image::Shape::CIRCLE);

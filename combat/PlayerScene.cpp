@@ -225,6 +225,7 @@ void BuildPlayerScene() {
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortingOrder = 10;
     canvas->matchWidthOrHeight = 0.5f;
+    canvas->followsMainCamera = true;
 
     // The player's side: the left third of the fight layout.
     GameObject* side = Node("Player", root, {0, 0}, {420, 430}, {420, 420});
@@ -234,6 +235,7 @@ void BuildPlayerScene() {
     auto* floatingCanvas = floating->AddComponent<engine::Canvas>();
     floatingCanvas->sortingOrder = 30;
     floatingCanvas->matchWidthOrHeight = 0.5f;
+    floatingCanvas->followsMainCamera = true;
     player->floatingCanvas = engine::Ref<GameObject>(floating);
     player->effectOffset = {0, 150};
     player->floatingTextOffset = {0, 360};

@@ -3,17 +3,21 @@
 #include <optional>
 #include <string>
 
+#include "core/CrashLogManager.hpp"
 #include "core/LanguageManager.hpp"
 #include "core/MasterManager.hpp"
 #include "core/RandomManager.hpp"
 #include "core/SaveLoadManager.hpp"
 #include "core/ScreenFade.hpp"
+#include "core/SoundManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Json.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Scene.hpp"
 #include "engine/media/Animator.hpp"
 #include "engine/media/AnimatorController.hpp"
+#include "engine/media/AudioClip.hpp"
+#include "engine/media/AudioSource.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
@@ -80,13 +84,66 @@ engine::Animator* BuildFade(const BaseSceneSettings& settings) {
     return fade->AddComponent<engine::Animator>(controller);
 }
 
+engine::AudioClipPtr LoadClip(const std::string& name) {
+    auto clip = engine::Resources::Load<engine::AudioClip>("Sounds/" + name);
+    if (!clip) throw engine::ContentError("content/Sounds/" + name + ".wav is missing");
+    return clip;
+}
+
+// The sound manager with its seven sources, each on a child of its own, and its clips from
+// content/Sounds/ (the fight playlist is every tune under Sounds/Music/Fight/, by name).
+void BuildSoundManager() {
+    engine::GameObject* root = engine::GameObject::Create("SoundManager");
+    auto source = [&](const char* name, float volume) {
+        engine::GameObject* child = engine::GameObject::Create(name);
+        child->SetParent(root);
+        auto* s = child->AddComponent<engine::AudioSource>();
+        s->SetVolume(volume);
+        return engine::Ref<engine::AudioSource>(s);
+    };
+    auto* sound = root->AddComponent<SoundManager>();
+    sound->uiSource = source("UiSource", 0.8f);
+    sound->effectSource = source("EffectSource", 0.9f);
+    sound->musicSource = source("MusicSource", 0);
+    sound->gameSource = source("GameSource", 0.8f);
+    sound->ambienceSource = source("AmbienceSource", 0.5f);
+    sound->effectSource2 = source("EffectSource2", 0.8f);
+    sound->effectSource3 = source("EffectSource3", 0.7f);
+    sound->ambienceSource->SetClip(LoadClip("ambience"));
+    sound->ambienceSource->SetLoop(true);
+    for (auto [field, name] : {std::pair{&SoundManager::buttonClick, "buttonClick"},
+                               {&SoundManager::tapToStart, "tapToStart"},
+                               {&SoundManager::uiDeckShuffle, "uiDeckShuffle"},
+                               {&SoundManager::achievementCardReward, "achievementCardReward"},
+                               {&SoundManager::drawCard, "drawCard"},
+                               {&SoundManager::damage, "damage"},
+                               {&SoundManager::armorGain, "armorGain"},
+                               {&SoundManager::buff, "buff"},
+                               {&SoundManager::debuff, "debuff"},
+                               {&SoundManager::heal, "heal"},
+                               {&SoundManager::proc, "proc"},
+                               {&SoundManager::goldEarned, "goldEarned"},
+                               {&SoundManager::treasureOpened, "treasureOpened"},
+                               {&SoundManager::treasureOpened2, "treasureOpened2"},
+                               {&SoundManager::energyGain, "energyGain"},
+                               {&SoundManager::treasureLoop, "treasureLoop"}})
+        sound->*field = LoadClip(name);
+    sound->menuClip = LoadClip("Music/Menu");
+    for (auto& clip : engine::Resources::LoadAll<engine::AudioClip>("Sounds/Music/Fight"))
+        sound->fightClips.push_back(std::move(clip));
+    if (sound->fightClips.size() < 2)
+        throw engine::ContentError("content/Sounds/Music/Fight/ needs at least two fight tunes");
+}
+
 void BuildBaseScene(engine::Scene&) {
     const BaseSceneSettings settings = LoadSettings();
+    engine::GameObject::Create("CrashLogManager")->AddComponent<CrashLogManager>();
     engine::GameObject::Create("SaveLoadManager")->AddComponent<SaveLoadManager>();
     auto* language = engine::GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
     language->buffColor = settings.buffColor;
     language->debuffColor = settings.debuffColor;
     engine::GameObject::Create("RandomManager")->AddComponent<RandomManager>();
+    BuildSoundManager();
     engine::Animator* fade = BuildFade(settings);
     auto* master = engine::GameObject::Create("MasterManager")->AddComponent<MasterManager>();
     master->fadeAnimator = fade;

@@ -1,6 +1,7 @@
 #include "core/MasterManager.hpp"
 
 #include "core/AdManager.hpp"
+#include "core/CameraManager.hpp"
 #include "core/CardCatalogue.hpp"
 #include "core/DailyChallenges.hpp"
 #include "core/FightView.hpp"
@@ -143,6 +144,7 @@ engine::Routine MasterManager::UnloadRoutine(std::string sceneName) {
 void MasterManager::ClearInstancesOf(const std::string& sceneName) {
     if (sceneName == "PlayerScene") PlayerView::Current().ClearInstance();
     if (sceneName == "BoardScene") FightView::Current().ClearInstances();
+    CameraManager::ClearIfIn(sceneName);
 }
 
 bool MasterManager::TransitionRefused() const {

@@ -22,6 +22,8 @@ public:
     static constexpr std::string_view DEBUFF = "PlayDebuffSound";
     static constexpr std::string_view PROC = "PlayProcSound";
     static constexpr std::string_view COIN = "PlayCoinSound";
+    static constexpr std::string_view TREASURE = "PlayTreasureSound";
+    static constexpr std::string_view TREASURE_LOOP = "PlayTreasureLoop";
 
     virtual ~Sound() = default;
 

@@ -102,6 +102,19 @@ inline float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
 }
+// The triangle wave that rises from 0 to `length` as t goes from 0 to length and falls back to 0
+// by 2 x length, repeating.
+inline float PingPong(float t, float length) {
+    if (length <= 0) return 0;
+    const float cycle = std::fmod(std::fabs(t), 2 * length);
+    return length - std::fabs(cycle - length);
+}
+inline Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta) {
+    const Vec3 d = target - current;
+    const float distance = d.Length();
+    if (distance <= maxDelta || distance == 0) return target;
+    return current + d / distance * maxDelta;
+}
 // Round half to even, the way the game's numbers round.
 inline int RoundToInt(float v) {
     return static_cast<int>(std::nearbyint(v));

@@ -23,9 +23,9 @@ void CrashEventLog::Add(std::string text) {
 CrashReports::Report MakeDeviceReport(const CrashEventLog& log) {
     CrashReports::Report report;
     report.events = log.Snapshot();
+    // No device id: a report must not tie a crash to a player's device.
     report.metadata = {{"Platform", Device::PlatformName()},
                        {"Version", Device::AppVersion()},
-                       {"DeviceId", Device::DeviceId()},
                        {"Language", Device::SystemLanguage()}};
     return report;
 }

@@ -20,7 +20,7 @@ public:
         std::string message;
         std::string stackTrace;
         std::vector<std::string> events;  // oldest first
-        NamedValues metadata;             // Platform, Version, DeviceId, Language
+        NamedValues metadata;             // Platform, Version, Language
         NamedValues dimensions;
 
         // A second value for the same name replaces the first.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Scene.hpp"
+#include "engine/media/Camera.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace engine {
@@ -23,6 +24,7 @@ Canvas::Canvas(const Canvas& o)
     : UiComponent(o),
       matchWidthOrHeight(o.matchWidthOrHeight),
       sortingOrder(o.sortingOrder),
+      followsMainCamera(o.followsMainCamera),
       creation_(nextCreation++) {}
 
 Canvas::~Canvas() {
@@ -56,13 +58,24 @@ Vec2 Canvas::size() const {
     return screenSize / scaleFactor();
 }
 
+Vec2 Canvas::CameraShift() const {
+    if (!followsMainCamera) return {};
+    const Camera* camera = Camera::main();
+    if (!camera) return {};
+    const Vec3 sway = camera->viewPosition() - camera->transform().position();
+    const float ppu = camera->pixelsPerUnit();
+    return {-sway.x * ppu, -sway.y * ppu};
+}
+
 UiFrame Canvas::RootFrame() const {
     const float s = scaleFactor();
+    const Vec2 shift = CameraShift();
     Transform& t = transform();
-    t.localPosition = Vec3{0, 0, t.localPosition.z};
+    t.localPosition = Vec3{shift.x, shift.y, t.localPosition.z};
     t.localRotation = Quaternion{};
     t.localScale = Vec3{s, s, 1};
     UiFrame f;
+    f.position = shift;
     f.scale = {s, s};
     f.rect = {0, 0, screenSize.x / s, screenSize.y / s};
     if (auto* rt = GetComponent<RectTransform>()) rt->DriveAsCanvas(f.rect);

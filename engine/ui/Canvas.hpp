@@ -21,6 +21,9 @@ public:
 
     float matchWidthOrHeight = 0;  // 0: match width, 1: match height
     int sortingOrder = 0;
+    // Drawn as the main camera sees it: the canvas moves opposite to the camera's noise, so a
+    // camera shake shakes what it holds (presses follow what is drawn).
+    bool followsMainCamera = false;
 
     float scaleFactor() const;
     // The canvas's size in its own (reference) units.
@@ -28,6 +31,8 @@ public:
     // This canvas's frame; also writes it into the object's transform, so that the world
     // positions of interface objects are screen pixels.
     UiFrame RootFrame() const;
+    // Screen pixels the canvas is moved by this frame (zero unless it follows the main camera).
+    Vec2 CameraShift() const;
     // Under no other canvas.
     bool isRoot() const;
 

@@ -190,10 +190,8 @@ TEST_F(ServicesTest, CrashReportIsWrittenWithEventsMetadataAndDimensions) {
     ASSERT_EQ(report.events.size(), CrashReports::kKeptEvents);
     EXPECT_EQ(report.events.front(), "event 5");
     EXPECT_EQ(report.events.back(), "event 104");
-    const CrashReports::NamedValues metadata = {{"Platform", "Desktop"},
-                                                {"Version", Device::AppVersion()},
-                                                {"DeviceId", Device::DeviceId()},
-                                                {"Language", "german"}};
+    const CrashReports::NamedValues metadata = {
+        {"Platform", "Desktop"}, {"Version", Device::AppVersion()}, {"Language", "german"}};
     EXPECT_EQ(report.metadata, metadata);
     report.message = "NullReference in BoardManager";
     report.stackTrace = "at DrawRoutine\nat Frame";
@@ -223,7 +221,8 @@ TEST_F(ServicesTest, CrashReportIsWrittenWithEventsMetadataAndDimensions) {
     EXPECT_EQ((*json)["stackTrace"], "at DrawRoutine\nat Frame");
     EXPECT_EQ((*json)["time"], "2024-01-02T03:04:05Z");
     EXPECT_EQ((*json)["events"].size(), 100u);
-    EXPECT_EQ((*json)["metadata"]["DeviceId"], Device::DeviceId());
+    EXPECT_FALSE((*json)["metadata"].contains("DeviceId"));
+    EXPECT_EQ(text.find(Device::DeviceId()), std::string::npos) << "nothing that names the device";
     EXPECT_EQ((*json)["dimensions"], Json::parse(R"({"scene": "Map", "act": "1"})"));
     EXPECT_NE(text.find("\n    \"message\""), std::string::npos) << "laid out for people";
 }
