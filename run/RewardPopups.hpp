@@ -1,0 +1,10 @@
+#pragma once
+// The reward popups of a site's scene, drawn by code: the loot popup with its six slots, the card
+// choice with its card widgets, reroll and skip, and, in the fight scenes, the boss relic choice
+// that covers the loot popup. Every scene that gives rewards builds them with this call.
+namespace mb {
+
+// Builds the popups on a canvas of their own above the site's screen, in the scene being built.
+void BuildRewardPopups(bool withBossRelicChoice);
+
+}  // namespace mb
