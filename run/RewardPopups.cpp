@@ -242,7 +242,7 @@ CardPicker* CardWidget(GameObject* row) {
     hint->gameObject().SetActive(false);
 
     // The whole card takes it.
-    engine::Image* face = Shape("Press", card, {0.5f, 0.5f}, {0, 0}, kCardSize, Color{0, 0, 0, 0});
+    engine::Image* face = Shape("PickCard", card, {0.5f, 0.5f}, {0, 0}, kCardSize, Color{0, 0, 0, 0});
     face->raycastTarget = true;
     Pressable(&face->gameObject(), picker, "OnPickPressed");
     card->SetActive(false);
