@@ -110,9 +110,14 @@ void CardPicker::Initialize(const std::shared_ptr<Card>& cardP, int index, bool 
         if (emblemImage) {
             emblemImage->gameObject().SetActive(art == nullptr);
             emblemImage->color = kClassColors[static_cast<int>(card->cardClass) % 3];
+            // A blade for attacks, a shield for abilities, a sun for passives, a crack for handicaps.
+            const bool attack = card->type == Card::Type::ATTACK;
             emblemImage->shape = card->type == Card::Type::PASSIVE   ? engine::Image::Shape::CIRCLE
                                  : card->type == Card::Type::ABILITY ? engine::Image::Shape::ROUNDED
                                                                      : engine::Image::Shape::RECT;
+            engine::Transform& t = emblemImage->gameObject().transform;
+            t.localRotation = engine::Quaternion::Euler(0, 0, attack || handicap ? 45.0f : 0.0f);
+            t.localScale = attack ? engine::Vec3{0.35f, 1.3f, 1} : engine::Vec3::One();
         }
     }
 

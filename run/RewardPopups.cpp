@@ -122,10 +122,10 @@ void BuildLootPopup(GameObject* canvas) {
     GameObject* root = PopupRoot("LootPopup", canvas, group);
     auto* loot = root->AddComponent<LootManager>();
     loot->canvasGroup = engine::Ref<engine::CanvasGroup>(group);
-    engine::Image* panel = Panel("LootPanel", root, {0.5f, 0.5f}, {0, 0}, {760, 860});
+    engine::Image* panel = Panel("LootPanel", root, {0.5f, 0.5f}, {0, 0}, {760, 820});
     Localised(Label("Title", &panel->gameObject(), {0.5f, 1}, {0, -64}, {700, 80}, "Spoils", 64, true),
               "lootTitle");
-    GameObject* list = Node("Slots", &panel->gameObject(), {0.5f, 0.5f}, {0, -50}, {kSlotSize.x, 700});
+    GameObject* list = Node("Slots", &panel->gameObject(), {0.5f, 0.5f}, {0, -50}, {kSlotSize.x, 660});
     auto* layout = list->AddComponent<engine::GridLayout>();
     layout->cellSize = kSlotSize;
     layout->spacing = {0, 16};
