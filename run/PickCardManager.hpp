@@ -27,6 +27,8 @@ public:
     std::vector<engine::Ref<CardPicker>> cardPickers;
     // The reroll.
     engine::Ref<engine::Button> watchAdButton;
+    // The skip (Close).
+    engine::Ref<engine::Button> skipButton;
 
     void Awake() override;
     void OnDestroy() override;

@@ -269,7 +269,7 @@ void BuildCardChoice(GameObject* canvas) {
     pick->watchAdButton = engine::Ref<engine::Button>(Pressable(&reroll->gameObject(), pick, "WatchAd"));
     engine::Image* skip = TextButton("SkipButton", root, {200, 110}, "skipCard", "Skip");
     skip->color = kPanel;
-    Pressable(&skip->gameObject(), pick, "Close");
+    pick->skipButton = engine::Ref<engine::Button>(Pressable(&skip->gameObject(), pick, "Close"));
 }
 
 void BuildBossRelicChoice(GameObject* canvas) {

@@ -141,6 +141,45 @@ TEST_F(RewardFixture, AnEventsBonusPaysOneExtraGoldSlotOnce) {
     EXPECT_EQ(Loot().extraGoldAmountText->text, std::to_string(Loot().extraGoldAmount) + " (Event)");
 }
 
+// An event fight's relic: drawn by the line-up's rarity weights, or the line-up's fixed relic,
+// which never left the pool and so is marked as not drawn.
+TEST_F(RewardFixture, AnEventFightGivesItsFixedRelicUndrawn) {
+    StartRewardFight(
+        "EVENT", 0, R"("isGettingRelicRewardFromEvent": true, "isRelicRewardRandom": false, "relicType": 0)");
+    Encounter().EncounterWon();
+    EXPECT_EQ(Loot().relic1, RelicType::BANDAID);
+    EXPECT_FALSE(Loot().relic1Drawn);
+    EXPECT_EQ(InPool(RelicType::BANDAID), 1);
+}
+
+TEST_F(RewardFixture, AnEventFightDrawsItsRandomRelicByTheLineupsWeights) {
+    StartRewardFight("EVENT", 0,
+                     R"("isGettingRelicRewardFromEvent": true, "isRelicRewardRandom": true,
+                        "relicRarityChances": [0, 0, 1])");
+    Encounter().EncounterWon();
+    ASSERT_NE(Loot().relic1, RelicType::NONE);
+    EXPECT_TRUE(Loot().relic1Drawn);
+    EXPECT_TRUE(Relic::IsRare(Loot().relic1));
+    EXPECT_EQ(InPool(Loot().relic1), 0);
+}
+
+// The rarity roll of an event fight's relic: LEAFCLOVER weighs common × 2, uncommon × 3, rare × 4.
+TEST_F(RewardFixture, TheRelicRarityRollFollowsTheWeights) {
+    StartRewardFight("EVENT");
+    const std::pair<RarityChances, int> fixed[] = {{{1, 0, 0}, 0}, {{0, 1, 0}, 1}, {{0, 0, 1}, 2}};
+    for (const auto& [chances, rarity] : fixed) {
+        Encounter().relicRarityChances = chances;
+        EXPECT_EQ(Encounter().GetRelicRarity(), rarity);
+    }
+    Hold(RelicType::LEAFCLOVER);
+    Encounter().relicRarityChances = {1, 1, 0};
+    for (int i = 0; i < 8; ++i) {
+        LootReplay replay;
+        const int rarity = Encounter().GetRelicRarity();
+        EXPECT_EQ(rarity, replay.Draw(0, 5) < 2 ? 0 : 1);
+    }
+}
+
 // The mugger got away with the gold it stole: no rewards, and the map 0.75 s later.
 TEST_F(RewardFixture, AFightAMuggerEscapedFromGivesNothing) {
     StartRewardFight("NORMAL");
