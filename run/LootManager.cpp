@@ -12,6 +12,7 @@
 #include "relics/Curse.hpp"
 #include "relics/Relic.hpp"
 #include "run/PickCardManager.hpp"
+#include "run/RewardPopups.hpp"
 
 namespace mb {
 namespace {
@@ -26,17 +27,6 @@ void Show(const engine::Ref<engine::GameObject>& panel, bool shown) {
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (engine::Text* t = label.get()) t->text = text;
-}
-
-// The icon of a relic in the look of its template's icon.
-void CopyIcon(const Relic& relic, engine::Image* into) {
-    if (!into) return;
-    if (const engine::Image* icon = relic.sprite.get()) {
-        into->sprite = icon->sprite;
-        into->color = icon->color;
-        into->shape = icon->shape;
-        into->cornerRadius = icon->cornerRadius;
-    }
 }
 }  // namespace
 
@@ -151,7 +141,7 @@ void LootManager::AddRelicLoot(engine::Ref<engine::GameObject>& panel, RelicType
     const Relic& relicTemplate = Relic::GetTemplate(type);
     relic = type;
     drawn = isDrawn;
-    CopyIcon(relicTemplate, image.get());
+    if (engine::Image* icon = image.get()) ShowRelicIcon(relicTemplate, *icon);
     SetText(text, relicTemplate.name);
     Show(panel, true);
     ++count;
@@ -225,7 +215,7 @@ void LootManager::OnZoomRelicPressed(int index) {
     const RelicType type = index == 0 ? relic1 : relic2;
     if (type == RelicType::NONE) return;
     const Relic& relicTemplate = Relic::GetTemplate(type);
-    CopyIcon(relicTemplate, zoomedRelicImage.get());
+    if (engine::Image* icon = zoomedRelicImage.get()) ShowRelicIcon(relicTemplate, *icon);
     SetText(zoomedRelicNameText, relicTemplate.name);
     const LanguageManager* language = LanguageManager::instance.get();
     SetText(zoomedRelicDescriptionText,

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "relics/Relic.hpp"
+#include "run/RewardPopups.hpp"
 
 namespace mb {
 namespace {
@@ -23,15 +24,6 @@ std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
-}
-
-void CopyIcon(const Relic& relic, engine::Image& into) {
-    if (const engine::Image* icon = relic.sprite.get()) {
-        into.sprite = icon->sprite;
-        into.color = icon->color;
-        into.shape = icon->shape;
-        into.cornerRadius = icon->cornerRadius;
-    }
 }
 
 bool ValidOffer(int id) {
@@ -83,7 +75,7 @@ void PickRelicManager::Open() {
         }
         const Relic& relic = Relic::GetTemplate(relics[i]);
         if (engine::Text* name = relicNames[i].get()) name->text = Upper(relic.name);
-        if (engine::Image* icon = relicIcons[i].get()) CopyIcon(relic, *icon);
+        if (engine::Image* icon = relicIcons[i].get()) ShowRelicIcon(relic, *icon);
     }
     // Back to the pool, so the two not taken stay available; the gain takes the chosen one out.
     for (const RelicType type : relics)
@@ -109,7 +101,7 @@ void PickRelicManager::Close() {
 void PickRelicManager::OnHover(int id) {
     if (!isOpen || !ValidOffer(id) || relics[static_cast<size_t>(id)] == RelicType::NONE) return;
     const Relic& relic = Relic::GetTemplate(relics[static_cast<size_t>(id)]);
-    if (engine::Image* image = zoomedRelicImage.get()) CopyIcon(relic, *image);
+    if (engine::Image* image = zoomedRelicImage.get()) ShowRelicIcon(relic, *image);
     const LanguageManager* language = LanguageManager::instance.get();
     if (engine::Text* desc = zoomedRelicDesc.get())
         desc->text = language ? language->GetTextFromString(relic.description) : relic.description;

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/GridLayout.hpp"
 #include "engine/ui/PointerHandler.hpp"
+#include "relics/Relic.hpp"
 #include "run/LootManager.hpp"
 #include "run/PickCardManager.hpp"
 #include "run/PickRelicManager.hpp"
@@ -305,6 +306,15 @@ void BuildBossRelicChoice(GameObject* canvas) {
         root, {0, -330}, choice->zoomedRelicImage, choice->zoomedRelicText, choice->zoomedRelicDesc));
 }
 }  // namespace
+
+void ShowRelicIcon(const Relic& relic, engine::Image& into) {
+    if (const engine::Image* icon = relic.sprite.get()) {
+        into.sprite = icon->sprite;
+        into.color = icon->color;
+        into.shape = icon->shape;
+        into.cornerRadius = icon->cornerRadius;
+    }
+}
 
 void BuildRewardPopups(bool withBossRelicChoice) {
     GameObject* canvas = GameObject::Create("RewardCanvas");
