@@ -3,7 +3,6 @@
 #include "RewardFixture.hpp"
 
 #include "core/LanguageManager.hpp"
-#include "core/StandInScreens.hpp"
 #include "engine/Input.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/UiSystem.hpp"
@@ -258,32 +257,62 @@ TEST_F(RewardFixture, AnEmptyLootPopupClosesOnTheNextFrame) {
     EXPECT_TRUE(LeftForMap());
 }
 
-// The event screen's own popups: with "loot and leave" the empty popup's close returns to the
-// map; with "loot and stay" the event screen stays.
-TEST_F(RewardFixture, AnEmptyLootPopupOnTheEventScreenLeavesOnlyWhenAsked) {
-    for (const bool leave : {true, false}) {
-        SCOPED_TRACE(leave);
-        if (!leave) {
-            TearDown();
-            SetUp();
-        }
-        engine::SceneManager::Register("EventScene", [](engine::Scene&) { BuildRewardPopups(false); });
-        SetUpRun(std::vector<std::string>(10, "Slash"));
-        SaveLoadManager::Get().gameData.mapStateData = MapStateData{5, 6, std::vector<int>{0}};
-        Master().StartMap();
-        ASSERT_TRUE(game->RunUntil(
-            [this] { return LeftForMap() && !Master().isLoading && Master().lockCount == 0; }));
+struct SiteCase {
+    const char* name;
+    MasterManager::State site;
+    bool changeScene;  // the event asked to leave when the popup closes
+    bool withRelic;    // one relic slot to claim; without it the popup opens empty
+    MasterManager::State after;
+};
+
+// An event screen and a treasure room built with the reward popups, entered from the map.
+class SitePopups : public RewardFixture, public ::testing::WithParamInterface<SiteCase> {};
+
+// The treasure room always returns to the map; an event screen only for "loot and leave", also
+// when its popup opened empty and closed by itself.
+TEST_P(SitePopups, ClosingTheLootPopupEndsTheSiteAsItAsks) {
+    const SiteCase& c = GetParam();
+    const bool event = c.site == MasterManager::State::EVENT;
+    engine::SceneManager::Register(event ? "EventScene" : "TreasureScene",
+                                   [](engine::Scene&) { BuildRewardPopups(false); });
+    SetUpRun(std::vector<std::string>(10, "Slash"));
+    SaveLoadManager::Get().gameData.mapStateData = MapStateData{5, 6, std::vector<int>{0}};
+    // Nothing loading, queued or fading: the screen the state names is up.
+    const auto settled = [] {
+        return !Master().isLoading && Master().lockCount == 0 && Master().sceneLoadQueue.empty() &&
+               Master().sceneUnloadQueue.empty();
+    };
+    Master().StartMap();
+    ASSERT_TRUE(game->RunUntil(settled));
+    if (event)
         Master().StartEvent();
-        ASSERT_TRUE(game->RunUntil([] { return LootManager::instance && !Master().isLoading; }));
-        Loot().AddRelic1Loot(RelicType::NONE, true);
-        Loot().SetActive(true);
-        if (leave) Loot().ChangeSceneWhenClosed();
+    else
+        Master().StartTreasure();
+    ASSERT_TRUE(game->RunUntil(settled));
+    Loot().AddRelic1Loot(c.withRelic ? RelicType::BANDAID : RelicType::NONE, false);
+    Loot().SetActive(true);
+    if (c.changeScene) Loot().ChangeSceneWhenClosed();
+    if (c.withRelic) {
+        RunUntilLootOpen();
+        EXPECT_EQ(Master().currentState, c.site);
+        ASSERT_TRUE(game->Press("Relic1Panel"));
+        EXPECT_NE(Player().GetRelicFromType(RelicType::BANDAID), nullptr);
+    } else {
         game->RunFrames(1);
-        EXPECT_FALSE(Loot().isActivated);
-        EXPECT_EQ(Master().currentState, leave ? MasterManager::State::MAP : MasterManager::State::EVENT);
     }
-    RegisterStandInScreens();
+    EXPECT_FALSE(Loot().isActivated);
+    EXPECT_EQ(Master().currentState, c.after);
 }
+
+using State = MasterManager::State;
+INSTANTIATE_TEST_SUITE_P(
+    Sites, SitePopups,
+    ::testing::Values(SiteCase{"EventLeaves", State::EVENT, true, true, State::MAP},
+                      SiteCase{"EventStays", State::EVENT, false, true, State::EVENT},
+                      SiteCase{"EmptyEventLeaves", State::EVENT, true, false, State::MAP},
+                      SiteCase{"EmptyEventStays", State::EVENT, false, false, State::EVENT},
+                      SiteCase{"Treasure", State::TREASURE, false, true, State::MAP}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // An empty boss offer (a run pool without boss relics) is shown blank and cannot be taken; it is
 // neither returned to the pool nor gained.
