@@ -42,6 +42,7 @@ class RewardDirector : public engine::Component {
 public:
     int phase = 0;
     bool cardChoice = false;
+    bool boss = false;
     std::function<void()> render;
     void Update() override {
         if (render && engine::Time::frameCount >= kFrames - 3)
@@ -63,6 +64,7 @@ public:
         const GameManager* game = GameManager::instance.get();
         if (phase == 1 && game && game->currentState == GameState::PLAYERTURN && master->lockCount == 0 &&
             EncounterManager::instance) {
+            if (boss) EncounterManager::instance->encounterType = EncounterManager::EncounterType::BOSS;
             EncounterManager::instance->EncounterWon();
             LootManager::instance->AddRelic1Loot(RelicType::BANDAID, false);
             phase = 2;
@@ -87,7 +89,8 @@ protected:
     }
 };
 
-SDL_Surface* Shoot(const std::string& name, bool cardChoice, const fs::path& dir, const char* keep) {
+SDL_Surface* Shoot(const std::string& name, bool cardChoice, const fs::path& dir, const char* keep,
+                   bool boss = false) {
     const fs::path picture = fs::path(keep ? keep : dir.string()) / name;
     engine::AppOptions options;
     options.headless = true;
@@ -96,10 +99,11 @@ SDL_Surface* Shoot(const std::string& name, bool cardChoice, const fs::path& dir
     options.dataDir = (dir / "data").string();
     options.contentDir = MARROWBECK_CONTENT_DIR;
     options.screenshot = picture.string();
-    const int code = engine::Application::Run(options, [cardChoice](std::string& error) {
+    const int code = engine::Application::Run(options, [cardChoice, boss](std::string& error) {
         if (!BootGame(error)) return false;
         auto* director = engine::GameObject::Create("RewardDirector")->AddComponent<RewardDirector>();
         director->cardChoice = cardChoice;
+        director->boss = boss;
         director->render = std::move(engine::Runtime::Get().onRender);
         engine::Runtime::Get().onRender = nullptr;
         return true;
@@ -159,6 +163,21 @@ TEST_F(RewardScreenshot, TheCardChoiceShowsThreeCards) {
         });
         EXPECT_TRUE(typed) << left << ": " << frame.r << "," << frame.g << "," << frame.b;
     }
+    SDL_FreeSurface(argb);
+    if (!keep) fs::remove_all(dir);
+}
+
+TEST_F(RewardScreenshot, TheBossRelicChoiceCoversTheLootPopup) {
+    engine::Device::SetSystemLanguageOverride("english");
+    const fs::path dir = fs::temp_directory_path() / ("marrowbeck-boss-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const char* keep = std::getenv("MARROWBECK_SCREENSHOT_DIR");
+    SDL_Surface* argb = Shoot("rewards-boss.png", false, dir, keep, true);
+    ASSERT_NE(argb, nullptr);
+    // The middle offer's panel above its icon, over the loot popup's rows.
+    const Rgb offer = PixelAt(argb, 640, 720 - 210);
+    EXPECT_NEAR(offer.r, 0x2b, 12);
+    EXPECT_NEAR(offer.b, 0x36, 12);
     SDL_FreeSurface(argb);
     if (!keep) fs::remove_all(dir);
 }
