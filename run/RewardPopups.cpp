@@ -178,7 +178,8 @@ engine::GameObject* TypeFrame(const char* name, GameObject* card, Color color) {
 }
 
 // The card widget the offers are copied from, in the card's look: type frame, art window,
-// title band, description, cost orb and rarity gem; the keyword hint under it.
+// title band, description, cost orb and rarity gem; the keyword hint under it. An offer is always
+// one card, so it has no count badge.
 CardPicker* CardWidget(GameObject* row) {
     engine::GameObject* card = Node("CardPicker", row, {0.5f, 0.5f}, {0, 0}, kCardSize);
     auto* picker = card->AddComponent<CardPicker>();
@@ -223,15 +224,6 @@ CardPicker* CardWidget(GameObject* row) {
     engine::Text* cost = Label("Cost", &orb->gameObject(), {0.5f, 0.5f}, {0, 0}, {56, 56}, "", 32, true);
     cost->color = kDeep;
     picker->energyText = engine::Ref<engine::Text>(cost);
-
-    engine::Image* count =
-        Shape("CountImage", card, {1, 1}, {-20, -20}, {52, 52}, kDeep, engine::Image::Shape::CIRCLE);
-    count->outlineWidth = 3;
-    count->outlineColor = kBorder;
-    picker->countText = engine::Ref<engine::Text>(
-        Label("CountText", &count->gameObject(), {0.5f, 0.5f}, {0, 0}, {52, 52}, "", 26, true));
-    picker->countImage = engine::Ref<GameObject>(&count->gameObject());
-    count->gameObject().SetActive(false);
 
     engine::Image* hint = Panel("KeywordZoomPanel", card, {0.5f, 0}, {0, -92}, {300, 160});
     picker->keywordName = engine::Ref<engine::Text>(
