@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "cards/CardChoice.hpp"
 #include "cards/DeckCatalogue.hpp"
 #include "combat/BoardEffectQueue.hpp"
 #include "combat/BoardFightView.hpp"
@@ -22,8 +23,10 @@
 #include "relics/LiveRelicCatalogue.hpp"
 #include "run/FightEncounter.hpp"
 #include "run/LineupScenes.hpp"
+#include "run/LiveRunEvents.hpp"
 #include "run/LiveRunMap.hpp"
 #include "run/MapScreen.hpp"
+#include "run/RewardCardChoice.hpp"
 #include "statuses/LiveStatusCatalogue.hpp"
 
 namespace mb {
@@ -43,6 +46,8 @@ void InstallSubsystems() {
     RunMap::Install(std::make_shared<LiveRunMap>());
     GameOverScreen::Install(std::make_shared<LiveGameOverScreen>());
     Sound::Install(std::make_shared<SoundManagerView>());
+    RunEvents::Install(std::make_shared<LiveRunEvents>());
+    CardChoice::Install(std::make_shared<RewardCardChoice>());
 }
 
 // English is every other language's fallback: without it no screen can show a word, so a broken

@@ -1,6 +1,7 @@
 #include "cards/DeckCatalogue.hpp"
 
 #include "cards/Deck.hpp"
+#include "cards/SpriteManager.hpp"
 #include "engine/Resources.hpp"
 
 namespace mb {
@@ -22,6 +23,10 @@ void DeckCatalogue::InitializeBaseLibrary() {
 
 void DeckCatalogue::InitializeLibrary() {
     Deck::InitializeLibrary();
+}
+
+void DeckCatalogue::UnloadArtwork() {
+    if (SpriteManager* sprites = SpriteManager::instance.get()) sprites->UnloadAll();
 }
 
 std::vector<CardSummary> DeckCatalogue::Definitions() const {

@@ -10,6 +10,7 @@ public:
     void InitializeCatalogue() override;
     void InitializeBaseLibrary() override;
     void InitializeLibrary() override;
+    void UnloadArtwork() override;
     std::vector<CardSummary> Definitions() const override;
     std::vector<CardSummary> Catalogue() const override;
     std::optional<std::vector<CardData>> OwnedCards() const override;

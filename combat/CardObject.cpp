@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/Deck.hpp"
+#include "cards/SpriteManager.hpp"
 #include "combat/BoardManager.hpp"
 #include "combat/CardNames.hpp"
 #include "combat/CardRules.hpp"
@@ -18,7 +19,6 @@
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "engine/Random.hpp"
-#include "engine/Resources.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Time.hpp"
 #include "engine/media/Animator.hpp"
@@ -191,9 +191,7 @@ void CardObject::ShowType() {
 
 void CardObject::ShowArtwork() {
     if (!cardImage) return;
-    static constexpr const char* kFolders[] = {"Warrior", "Warlock", "Paladin"};
-    const engine::SpritePtr art = engine::Resources::LoadSprite(
-        std::string("CardArtworks/") + kFolders[static_cast<int>(card->cardClass)] + "/" + card->name);
+    const engine::SpritePtr art = SpriteManager::Get().GetCardArtwork(card->name);
     cardImage->sprite = art;
     cardImage->gameObject().SetActive(art != nullptr);
     if (emblemImage) emblemImage->gameObject().SetActive(art == nullptr);

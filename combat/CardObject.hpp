@@ -58,7 +58,7 @@ public:
     engine::Ref<engine::Text> energyText;
     engine::Ref<engine::Text> nameText;
     engine::Ref<engine::Text> descriptionText;
-    // The artwork under "CardArtworks/<Class>/<name>" when there is one.
+    // The artwork of the card's name from the artwork cache, when there is one.
     engine::Ref<engine::Image> cardImage;
     // The art window's stand-in without artwork: the class colour in a shape of the card's type.
     engine::Ref<engine::Image> emblemImage;

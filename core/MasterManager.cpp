@@ -286,6 +286,7 @@ void MasterManager::StartGameOver() {
     ComputeScore();
     if (isLoading) return;
     isLoading = true;
+    RunEvents::Current().RunEnded();
     Saves().ResetGameData();
     switch (currentState) {
         case State::MAP:

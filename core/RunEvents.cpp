@@ -18,4 +18,6 @@ std::vector<EventTextTarget> RunEvents::LocalisableEvents() const {
     return {};
 }
 
+void RunEvents::RunEnded() {}
+
 }  // namespace mb

@@ -1,6 +1,7 @@
 #pragma once
 // RunEvents: what the scene flow and the saves ask of the event sites' manager: its start-up, its
-// dictionary, the fresh lists of a new run and the live list a save stores. The event manager
+// dictionary, the fresh lists of a new run, the live list a save stores, and forgetting what an
+// event left for its fight when the run ends. The event manager
 // answers, through a view installed at boot; until then there are no events and a save leaves the
 // stored list as it is.
 #include <memory>
@@ -27,6 +28,8 @@ public:
     virtual std::optional<std::vector<std::string>> AvailableEvents() const;
     // The event definitions the language writes their texts into.
     virtual std::vector<EventTextTarget> LocalisableEvents() const;
+    // The run is over (the game-over transition).
+    virtual void RunEnded();
 };
 
 }  // namespace mb

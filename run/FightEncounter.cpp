@@ -17,7 +17,8 @@ void FightEncounter::MuggersEscaped() {
     if (EncounterManager* encounter = EncounterManager::instance.get()) encounter->muggersEscaped = true;
 }
 
-// The rewards of a won fight come with the map; until then the fight ends at ENDOFCOMBAT.
-void FightEncounter::EncounterWon() {}
+void FightEncounter::EncounterWon() {
+    if (EncounterManager* encounter = EncounterManager::instance.get()) encounter->EncounterWon();
+}
 
 }  // namespace mb

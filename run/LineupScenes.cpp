@@ -12,6 +12,7 @@
 #include "engine/ui/GridLayout.hpp"
 #include "engine/ui/RichText.hpp"
 #include "run/EncounterManager.hpp"
+#include "run/RewardPopups.hpp"
 
 namespace mb {
 namespace {
@@ -106,6 +107,7 @@ void BuildLineup(const engine::Json& json, const std::string& filePath) {
         BuildEnemy((*enemies)[i], filePath, in.Field("enemies[" + std::to_string(i) + "]"), area,
                    &encounter->gameObject());
     in.RejectUnknownMembers();
+    BuildRewardPopups(true);
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "Seams.hpp"
 
+#include "cards/CardChoice.hpp"
+#include "cards/CardGrid.hpp"
 #include "combat/DeckView.hpp"
 #include "combat/EffectQueue.hpp"
 #include "combat/Encounter.hpp"
@@ -20,6 +22,8 @@ namespace mb::test {
 void ResetSeams() {
     Achievements::Install(nullptr);
     CardCatalogue::Install(nullptr);
+    CardChoice::Install(nullptr);
+    CardGrid::Install(nullptr);
     DailyChallenges::Install(nullptr);
     DeckView::Install(nullptr);
     EffectQueue::Install(nullptr);

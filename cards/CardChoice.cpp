@@ -1,0 +1,7 @@
+#include "cards/CardChoice.hpp"
+
+namespace mb {
+
+void CardChoice::Close() {}
+
+}  // namespace mb

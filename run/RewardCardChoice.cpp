@@ -1,0 +1,11 @@
+#include "run/RewardCardChoice.hpp"
+
+#include "run/PickCardManager.hpp"
+
+namespace mb {
+
+void RewardCardChoice::Close() {
+    if (PickCardManager* pick = PickCardManager::instance.get()) pick->SetActive(false);
+}
+
+}  // namespace mb
