@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "app/sim/BotUi.hpp"
 #include "app/sim/SimFight.hpp"
+#include "cards/CardPicker.hpp"
 #include "core/MasterManager.hpp"
 #include "core/SaveLoadManager.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "run/LootManager.hpp"
 #include "run/MapScreen.hpp"
+#include "run/PickCardManager.hpp"
+#include "run/PickRelicManager.hpp"
 
 namespace mb::sim {
 namespace {
@@ -40,9 +46,21 @@ void RunBot::Step() {
     if (started_ && master->currentState != State::GAMEOVER)
         if (const SaveLoadManager* saves = SaveLoadManager::instance.get())
             act_ = std::clamp(saves->gameData.currentAct + 1, 1, 3);
-    if (inFight_) {
-        ActInFight();
-        return;
+    if (inFight_ && master->currentState != State::ENCOUNTER) {
+        // A fight left for game over without being won is the player's death.
+        if (master->currentState == State::GAMEOVER && !fightWon_) died_ = true;
+        inFight_ = false;
+    }
+    bool died = false;
+    if (inFight_ && !fightWon_) {
+        if (!SimFight::Over(died)) {
+            fightBot_.Act();
+            return;
+        }
+        if (died)
+            died_ = true;
+        else
+            fightWon_ = true;
     }
     if (pause_ > 0) {
         --pause_;
@@ -60,9 +78,13 @@ void RunBot::Step() {
             ActOnMap();
             return;
         case State::ENCOUNTER:
-            inFight_ = true;
-            ++fights_;
-            ActInFight();
+            if (!inFight_) {
+                inFight_ = true;
+                fightWon_ = false;
+                ++fights_;
+                return;
+            }
+            TakeRewards();
             return;
         case State::EVENT:
         case State::SHOP:
@@ -114,21 +136,40 @@ void RunBot::ActOnMap() {
     if (button && Press(*button)) ++nodes_;
 }
 
-void RunBot::ActInFight() {
-    bool died = false;
-    if (!SimFight::Over(died)) {
-        fightBot_.Act();
+// What a won fight, an event or a chest hands out: the boss relic first (it covers the rest), then
+// a card from the choice, then the loot slots with the card slot last, so the site ends on the card.
+void RunBot::TakeRewards() {
+    if (const PickRelicManager* relics = PickRelicManager::instance.get(); relics && relics->isOpen) {
+        std::vector<engine::GameObject*> offers;
+        for (size_t i = 0; i < relics->relics.size(); ++i)
+            if (relics->relics[i] != RelicType::NONE && relics->relicButtons[i])
+                offers.push_back(&relics->relicButtons[i]->gameObject());
+        if (!offers.empty()) Press(*offers[static_cast<size_t>(Draw(static_cast<int>(offers.size())))]);
         return;
     }
-    if (died) {
-        died_ = true;
-        inFight_ = false;
+    if (const PickCardManager* pick = PickCardManager::instance.get(); pick && pick->isActivated) {
+        std::vector<engine::GameObject*> cards;
+        for (const engine::Ref<CardPicker>& picker : pick->cardPickers)
+            if (picker)
+                if (engine::GameObject* face = FindBelow(picker->gameObject(), "PickCard"))
+                    cards.push_back(face);
+        if (!cards.empty())
+            Press(*cards[static_cast<size_t>(Draw(static_cast<int>(cards.size())))]);
+        else if (pick->skipButton)
+            Press(pick->skipButton->gameObject());
         return;
+    }
+    if (const LootManager* loot = LootManager::instance.get(); loot && loot->isActivated) {
+        for (const engine::Ref<engine::GameObject>& slot :
+             {loot->goldLootPanel, loot->extraGoldPanel, loot->muggerGoldPanel, loot->relic1Panel,
+              loot->relic2Panel, loot->pickCardLootPanel})
+            if (slot && slot->activeInHierarchy() && Press(*slot.get())) return;
     }
 }
 
 // The sites still to come are left by their one button.
 void RunBot::ActInSite() {
+    TakeRewards();
     Press("ReturnToMapButton");
 }
 

@@ -48,7 +48,7 @@ private:
     bool Press(const char* name);
     void StartRun();
     void ActOnMap();
-    void ActInFight();
+    void TakeRewards();
     void ActInSite();
     void ActOnGameOver();
 
@@ -58,6 +58,7 @@ private:
     int pause_ = 0;
     bool started_ = false;
     bool inFight_ = false;
+    bool fightWon_ = false;
     bool finished_ = false;
     bool sawGameOver_ = false;
     bool died_ = false;

@@ -1,5 +1,7 @@
 #include "app/sim/SimBot.hpp"
 
+#include "app/sim/BotUi.hpp"
+
 #include <vector>
 
 #include "cards/Card.hpp"
@@ -25,15 +27,6 @@ constexpr int kMaxMisses = 3;
 
 engine::Vec2 Centre(engine::GameObject& object) {
     return engine::UiSystem::ScreenCenterOf(object);
-}
-
-// The first active object of that name at or below `root`, depth first.
-engine::GameObject* FindBelow(engine::GameObject& root, std::string_view name) {
-    if (!root.activeInHierarchy()) return nullptr;
-    if (root.name == name) return &root;
-    for (const auto& child : root.children())
-        if (engine::GameObject* found = FindBelow(*child, name)) return found;
-    return nullptr;
 }
 }  // namespace
 
