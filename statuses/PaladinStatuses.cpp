@@ -134,7 +134,7 @@ void Aura::Fire() {
         if (streams && streams->Range(0, 4, Stream()) == 0) count = 2;
     }
     for (int i = 0; i < count; ++i)
-        StatusRecords::QueueFirst(*this, {BuildEffect()}, character.get());
+        StatusRecords::QueueFirst(*this, {BuildEffect()}, TargetsOwner() ? character.get() : nullptr);
 }
 
 void HealAura::Start() {

@@ -59,6 +59,8 @@ protected:
     virtual RandomManager::RandomType Stream() const { return RandomManager::RandomType::Combat; }
     // One record's effect, built for each record.
     virtual std::shared_ptr<CardEffect> BuildEffect() const = 0;
+    // Whether the records name the owner as their target.
+    virtual bool TargetsOwner() const { return true; }
 };
 
 // The owner heals X at the player's turn end (2X with Inner Sanctum).
@@ -132,6 +134,7 @@ public:
 
 protected:
     std::shared_ptr<CardEffect> BuildEffect() const override;
+    bool TargetsOwner() const override { return false; }
 };
 
 // The player heals X whenever an aura is gained.

@@ -53,11 +53,14 @@ TEST_F(PaladinStatuses, EachKindAnswersItsTriggerAsATable) {
          On(E::STARTOFPLAYERTURN),
          1,
          {"SELF BUFFDEBUFF HOLYPOWER 1"}},
-        {"energy aura: energy at the turn start",
+        {"energy aura: energy at the turn start, in a record without a target",
          T::ENERGYAURA,
          true,
          1,
-         On(E::STARTOFPLAYERTURN),
+         [](F& f, Character&) {
+             F::Post(F::Plain(E::STARTOFPLAYERTURN));
+             EXPECT_EQ(f.queue->records.at(0).target, nullptr);
+         },
          1,
          {"SELF GAINENERGY 1"}},
         {"luminescence: an aura gained",
