@@ -2,6 +2,8 @@
 // once or queued.
 #include "WarlockAndPaladinFixture.hpp"
 
+#include "enemies/Enemy.hpp"
+#include "enemies/EnemyAttack.hpp"
 #include "statuses/WarlockStatuses.hpp"
 
 namespace mb::test {
@@ -270,6 +272,44 @@ TEST_F(WarlockStatuses, ShadowShieldCripplesTheBiggestThreatAndTiesGoToTheFirst)
     fight->enemies.clear();
     Post(Plain(E::ENDOFPLAYERTURN));
     EXPECT_TRUE(Queued(shield).empty());
+}
+
+// An enemy kind listed in the fight whose next intent is a blow of `damage`, `repeats` times.
+Enemy* Attacker(F& f, const std::string& name, int damage, int repeats) {
+    auto* attacker = engine::GameObject::Create(name)->AddComponent<Enemy>();
+    attacker->baseMaxHealth = attacker->currentHealth = 50;
+    auto intent = std::make_shared<EnemyAttack>();
+    auto blow = std::make_shared<CardEffect>();
+    blow->effectType = CardEffect::EffectType::DAMAGE;
+    blow->value = std::to_string(damage);
+    blow->repeatAmount = repeats;
+    intent->effects.push_back(blow);
+    attacker->nextAttack = intent;
+    f.fight->enemies.emplace_back(attacker);
+    return attacker;
+}
+
+TEST_F(WarlockStatuses, ShadowShieldWeighsEachBlowByItsRepeats) {
+    struct Row {
+        const char* what;
+        int firstDamage, firstRepeats, secondDamage, secondRepeats;
+        const char* crippled;
+    };
+    for (const Row& row : {Row{"a tie goes to the first", 6, 2, 12, 1, "First"},
+                           Row{"the repeats make the threat", 6, 3, 12, 1, "First"},
+                           Row{"a bigger single blow", 6, 1, 7, 1, "Second"}}) {
+        SCOPED_TRACE(row.what);
+        fight->enemies.clear();
+        MakeEnemy("Idle");  // listed first but threatens nothing
+        Attacker(*this, "First", row.firstDamage, row.firstRepeats);
+        Attacker(*this, "Second", row.secondDamage, row.secondRepeats);
+        CharacterBuffDebuff* shield = Give(player, T::SHADOWSHIELD, 3);
+        Post(Plain(E::ENDOFPLAYERTURN));
+        EXPECT_EQ(Queued(shield),
+                  std::vector<std::string>{std::string(row.crippled) + " BUFFDEBUFF CRIPPLED 3"});
+        player->RemoveBuffDebuff(shield);
+        RunFrame();
+    }
 }
 
 TEST_F(WarlockStatuses, RechargeGivesFourShardsWhenThePlayerHasNone) {
