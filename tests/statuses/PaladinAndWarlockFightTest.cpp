@@ -21,6 +21,9 @@ TEST_F(PaladinAndWarlockInAFight, DiseaseAndPainTickAtTheTurnEndAndCrippledBlunt
     Enemy* left = EnemyAt(0);
     Enemy* right = EnemyAt(1);
     left->ApplyBuffDebuff(T::DISEASE, 5);
+    game->RunFrames(1);
+    // The first run shows the poison cloud over the diseased enemy.
+    EXPECT_NE(engine::SceneManager::GetActiveScene()->Find("PoisonCloudEffect"), nullptr);
     left->ApplyBuffDebuff(T::PAIN, 10);
     right->ApplyBuffDebuff(T::CRIPPLED, 2);
     EndTurn();
