@@ -69,7 +69,6 @@ const engine::MethodTable& SiphonLife::Methods() const {
 }
 
 void Disease::Start() {
-    lastEffectInstTime = -1;
     ListenTo(Plain(Event::ENDOFPLAYERTURN), "TakeDamage");
     ShowDiseaseEffect();
 }

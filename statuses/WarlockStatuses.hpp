@@ -32,6 +32,7 @@ class Disease final : public CharacterBuffDebuff {
 public:
     static constexpr float CLOUD_INTERVAL = 0.4f;
 
+    // -1 until the first cloud, so a stacking before the first run still shows one.
     float lastEffectInstTime = -1;
 
     void Start() override;

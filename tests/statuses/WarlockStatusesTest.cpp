@@ -50,6 +50,16 @@ TEST_F(WarlockStatuses, EachKindAnswersItsTriggerAsATable) {
          OnOwners(E::ONENEMYDEATH),
          GONE,
          {"Enemy AOE BUFFDEBUFF DISEASE 2"}},
+        {"pestilence: both in one frame spread it once",
+         T::PESTILENCE,
+         false,
+         2,
+         [](F&, Character& owner) {
+             F::Post(F::Plain(E::STARTOFPLAYERTURN));
+             F::Post(F::Of(E::ONENEMYDEATH, &owner));
+         },
+         GONE,
+         {"Enemy AOE BUFFDEBUFF DISEASE 2"}},
         {"crippled: gone at the player's turn start",
          T::CRIPPLED,
          false,
