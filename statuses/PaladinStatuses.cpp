@@ -9,15 +9,12 @@
 #include "core/FightView.hpp"
 #include "core/ObserverManager.hpp"
 #include "core/RelicType.hpp"
-#include "statuses/StatusRecords.hpp"
 
 namespace mb {
 
 namespace {
 
 using Event = ObserverManager::EventType;
-using Target = CardEffect::TargetType;
-using Effect = CardEffect::EffectType;
 using T = BuffDebuffType;
 
 // In the order Divine Intervention spends them.
@@ -80,7 +77,7 @@ void Blessed::Start() {
 void Blessed::GainVampiric() {
     const Character* player = Player();
     if (player == nullptr || player->currentHealth > LOW_HEALTH) return;
-    StatusRecords::QueueFirst(*this, {StatusRecords::Status(Target::SELF, T::VAMPIRIC, 0)}, character.get());
+    QueueRecord({RecordStatus(Target::SELF, T::VAMPIRIC, 0)}, character.get());
 }
 
 // Whatever gave the player Vampiric, it goes with the turn.
@@ -112,8 +109,7 @@ void Pain::Trigger() {
         return;
     }
     const int damage = (X + 2) / 3;
-    StatusRecords::QueueFirst(*this, {StatusRecords::Effect(Target::PICKEDTARGET, Effect::DAMAGE, damage)},
-                              character.get());
+    QueueRecord({RecordEffect(Target::PICKEDTARGET, Effect::DAMAGE, damage)}, character.get());
     const bool crowned =
         character && !character->isPlayer && PlayerManager::HeldRelic(RelicType::CROWNOFTHORNS);
     if (crowned) return;
@@ -134,7 +130,7 @@ void Aura::Fire() {
         if (streams && streams->Range(0, 4, Stream()) == 0) count = 2;
     }
     for (int i = 0; i < count; ++i)
-        StatusRecords::QueueFirst(*this, {BuildEffect()}, TargetsOwner() ? character.get() : nullptr);
+        QueueRecord({BuildEffect()}, TargetsOwner() ? character.get() : nullptr);
 }
 
 void HealAura::Start() {
@@ -143,7 +139,7 @@ void HealAura::Start() {
 
 std::shared_ptr<CardEffect> HealAura::BuildEffect() const {
     const bool sanctum = Player() && Player()->GetBuffDebuffFromType(T::INNERSANCTUM);
-    return StatusRecords::Effect(Target::PICKEDTARGET, Effect::HEAL, sanctum ? 2 * X : X);
+    return RecordEffect(Target::PICKEDTARGET, Effect::HEAL, sanctum ? 2 * X : X);
 }
 
 const engine::MethodTable& HealAura::Methods() const {
@@ -157,7 +153,7 @@ void AvengerAura::Start() {
 }
 
 std::shared_ptr<CardEffect> AvengerAura::BuildEffect() const {
-    return StatusRecords::Effect(Target::AOE, Effect::DAMAGE, X);
+    return RecordEffect(Target::AOE, Effect::DAMAGE, X);
 }
 
 const engine::MethodTable& AvengerAura::Methods() const {
@@ -171,7 +167,7 @@ void WisdomAura::Start() {
 }
 
 std::shared_ptr<CardEffect> WisdomAura::BuildEffect() const {
-    return StatusRecords::Draw(X);
+    return RecordEffect(Target::SELF, Effect::DRAWCARD, 1, X);
 }
 
 const engine::MethodTable& WisdomAura::Methods() const {
@@ -185,7 +181,7 @@ void MightAura::Start() {
 }
 
 std::shared_ptr<CardEffect> MightAura::BuildEffect() const {
-    return StatusRecords::Status(Target::SELF, T::POWER, X);
+    return RecordStatus(Target::SELF, T::POWER, X);
 }
 
 const engine::MethodTable& MightAura::Methods() const {
@@ -199,7 +195,7 @@ void HolyAura::Start() {
 }
 
 std::shared_ptr<CardEffect> HolyAura::BuildEffect() const {
-    return StatusRecords::Status(Target::SELF, T::HOLYPOWER, X);
+    return RecordStatus(Target::SELF, T::HOLYPOWER, X);
 }
 
 const engine::MethodTable& HolyAura::Methods() const {
@@ -213,7 +209,7 @@ void EnergyAura::Start() {
 }
 
 std::shared_ptr<CardEffect> EnergyAura::BuildEffect() const {
-    return StatusRecords::Effect(Target::SELF, Effect::GAINENERGY, X);
+    return RecordEffect(Target::SELF, Effect::GAINENERGY, X);
 }
 
 const engine::MethodTable& EnergyAura::Methods() const {
@@ -227,7 +223,7 @@ void Luminescence::Start() {
 }
 
 void Luminescence::Heal() {
-    StatusRecords::QueueFirst(*this, {StatusRecords::Effect(Target::SELF, Effect::HEAL, X)}, character.get());
+    QueueRecord({RecordEffect(Target::SELF, Effect::HEAL, X)}, character.get());
 }
 
 const engine::MethodTable& Luminescence::Methods() const {
@@ -254,9 +250,7 @@ void BestowFaith::GainRandomAura() {
     }
     for (int i = 0; i < X; ++i) {
         const int pick = streams->Range(0, static_cast<int>(auras.size()), RandomManager::RandomType::Combat);
-        StatusRecords::QueueFirst(*this,
-                                  {StatusRecords::Status(Target::SELF, auras[static_cast<size_t>(pick)], 1)},
-                                  character.get());
+        QueueRecord({RecordStatus(Target::SELF, auras[static_cast<size_t>(pick)], 1)}, character.get());
     }
 }
 
@@ -285,8 +279,7 @@ void ArtOfWar::HitRandomEnemy() {
     int sum = 0;
     for (const T aura : kAuras)
         sum += Stacks(character.get(), aura);
-    StatusRecords::QueueFirst(*this, {StatusRecords::Effect(Target::AOE, Effect::DAMAGE, sum)},
-                              character.get());
+    QueueRecord({RecordEffect(Target::AOE, Effect::DAMAGE, sum)}, character.get());
 }
 
 const engine::MethodTable& ArtOfWar::Methods() const {
@@ -300,7 +293,7 @@ void Offering::Start() {
 }
 
 void Offering::GainSacrifice() {
-    StatusRecords::QueueFirst(*this, {StatusRecords::Status(Target::SELF, T::SACRIFICE, X)}, character.get());
+    QueueRecord({RecordStatus(Target::SELF, T::SACRIFICE, X)}, character.get());
 }
 
 const engine::MethodTable& Offering::Methods() const {
@@ -314,9 +307,8 @@ void Zealotry::Start() {
 }
 
 void Zealotry::DealDamageToRandomEnemey() {
-    StatusRecords::QueueFirst(
-        *this, {StatusRecords::Effect(Target::RANDOM, Effect::DAMAGE, Stacks(character.get(), T::SACRIFICE))},
-        character.get());
+    QueueRecord({RecordEffect(Target::RANDOM, Effect::DAMAGE, Stacks(character.get(), T::SACRIFICE))},
+                character.get());
 }
 
 const engine::MethodTable& Zealotry::Methods() const {
@@ -333,8 +325,7 @@ void Glorify::Start() {
 void Glorify::Buff() {
     if (!character) return;
     character->Heal(static_cast<int>(character->baseMaxHealth * 0.5f));
-    StatusRecords::QueueFirst(*this, {StatusRecords::Status(Target::SELF, T::POWER, POWER_GAIN)},
-                              character.get());
+    QueueRecord({RecordStatus(Target::SELF, T::POWER, POWER_GAIN)}, character.get());
 }
 
 const engine::MethodTable& Glorify::Methods() const {
@@ -348,7 +339,7 @@ void Devotion::Start() {
 }
 
 void Devotion::Heal() {
-    StatusRecords::QueueFirst(*this, {StatusRecords::Effect(Target::SELF, Effect::HEAL, X)}, character.get());
+    QueueRecord({RecordEffect(Target::SELF, Effect::HEAL, X)}, character.get());
 }
 
 const engine::MethodTable& Devotion::Methods() const {
@@ -362,8 +353,7 @@ void Retaliate::Start() {
 }
 
 void Retaliate::DealAoeDamage() {
-    StatusRecords::QueueFirst(*this, {StatusRecords::Effect(Target::AOE, Effect::DAMAGE, X)},
-                              character.get());
+    QueueRecord({RecordEffect(Target::AOE, Effect::DAMAGE, X)}, character.get());
 }
 
 const engine::MethodTable& Retaliate::Methods() const {
@@ -377,7 +367,7 @@ void TruePath::Start() {
 }
 
 void TruePath::Heal() {
-    StatusRecords::QueueFirst(*this, {StatusRecords::Effect(Target::SELF, Effect::HEAL, X)}, character.get());
+    QueueRecord({RecordEffect(Target::SELF, Effect::HEAL, X)}, character.get());
 }
 
 const engine::MethodTable& TruePath::Methods() const {
@@ -392,12 +382,12 @@ void InnerMirror::Start() {
 
 void InnerMirror::ApplyPainToAll() {
     if (character && character->isPlayer) {
-        StatusRecords::QueueFirst(*this, {StatusRecords::Status(Target::AOE, T::PAIN, X)}, character.get());
+        QueueRecord({RecordStatus(Target::AOE, T::PAIN, X)}, character.get());
         return;
     }
     Character* player = Player();
     if (player == nullptr || player->GetBuffDebuffFromType(T::INNERMIRROR)) return;
-    StatusRecords::QueueFirst(*this, {StatusRecords::Status(Target::PICKEDTARGET, T::PAIN, X)}, player);
+    QueueRecord({RecordStatus(Target::PICKEDTARGET, T::PAIN, X)}, player);
 }
 
 const engine::MethodTable& InnerMirror::Methods() const {
@@ -411,7 +401,7 @@ void Revitalize::Start() {
 }
 
 void Revitalize::Heal() {
-    StatusRecords::QueueFirst(*this, {StatusRecords::Effect(Target::SELF, Effect::HEAL, X)}, character.get());
+    QueueRecord({RecordEffect(Target::SELF, Effect::HEAL, X)}, character.get());
 }
 
 const engine::MethodTable& Revitalize::Methods() const {
@@ -426,7 +416,7 @@ void NoPainNoGain::Start() {
 
 void NoPainNoGain::Draw() {
     if (Stacks(character.get(), T::PAIN) < PAIN_NEEDED) return;
-    StatusRecords::QueueFirst(*this, {StatusRecords::Draw(X)}, nullptr);
+    QueueRecord({RecordEffect(Target::SELF, Effect::DRAWCARD, 1, X)}, nullptr);
 }
 
 const engine::MethodTable& NoPainNoGain::Methods() const {
@@ -440,7 +430,7 @@ void Remorse::Start() {
 }
 
 void Remorse::ApplyPainToAll() {
-    StatusRecords::QueueFirst(*this, {StatusRecords::Status(Target::AOE, T::PAIN, X)}, character.get());
+    QueueRecord({RecordStatus(Target::AOE, T::PAIN, X)}, character.get());
 }
 
 const engine::MethodTable& Remorse::Methods() const {

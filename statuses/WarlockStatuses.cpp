@@ -10,15 +10,12 @@
 #include "core/ObserverManager.hpp"
 #include "enemies/Enemy.hpp"
 #include "engine/Time.hpp"
-#include "statuses/StatusRecords.hpp"
 
 namespace mb {
 
 namespace {
 
 using Event = ObserverManager::EventType;
-using Target = CardEffect::TargetType;
-using Effect = CardEffect::EffectType;
 using T = BuffDebuffType;
 
 std::string Plain(Event event) {
@@ -45,8 +42,7 @@ void Demonic::AddAmount(int amount) {
     X += amount;
     while (X >= 10) {
         X -= 10;
-        StatusRecords::QueueFirst(*this, {StatusRecords::Effect(Target::SELF, Effect::GAINENERGY, 1)},
-                                  character.get());
+        QueueRecord({RecordEffect(Target::SELF, Effect::GAINENERGY, 1)}, character.get());
         ObserverManager::GetInstance().PostMessage(Plain(Event::ONDEMONICPROC));
     }
 }
@@ -56,10 +52,9 @@ void SiphonLife::Start() {
 }
 
 void SiphonLife::Siphon() {
-    StatusRecords::QueueFirst(*this,
-                              {StatusRecords::Effect(Target::SELF, Effect::HEAL, X),
-                               StatusRecords::Effect(Target::PICKEDTARGET, Effect::DAMAGE, 2 * X)},
-                              character.get());
+    QueueRecord({RecordEffect(Target::SELF, Effect::HEAL, X),
+                 RecordEffect(Target::PICKEDTARGET, Effect::DAMAGE, 2 * X)},
+                character.get());
 }
 
 const engine::MethodTable& SiphonLife::Methods() const {
@@ -79,8 +74,7 @@ void Disease::AddAmount(int amount) {
 }
 
 void Disease::TakeDamage() {
-    StatusRecords::QueueFirst(*this, {StatusRecords::Effect(Target::PICKEDTARGET, Effect::DAMAGE, X)},
-                              character.get());
+    QueueRecord({RecordEffect(Target::PICKEDTARGET, Effect::DAMAGE, X)}, character.get());
 }
 
 void Disease::ShowDiseaseEffect() {
@@ -109,7 +103,7 @@ void Pestilence::Start() {
 // Whichever comes first spreads it; a second event in the frame of its removal finds it unlisted.
 void Pestilence::AoeDisease() {
     if (!character || character->GetBuffDebuffFromType(type) != this) return;
-    StatusRecords::QueueFirst(*this, {StatusRecords::Status(Target::AOE, T::DISEASE, X)}, character.get());
+    QueueRecord({RecordStatus(Target::AOE, T::DISEASE, X)}, character.get());
     RemoveBuffDebuff();
 }
 
@@ -127,8 +121,7 @@ void DarkPact::Heal() {
     const Character* player = Player();
     const CharacterBuffDebuff* demonic = player ? player->GetBuffDebuffFromType(T::DEMONIC) : nullptr;
     if (demonic == nullptr || demonic->X == 0) return;
-    StatusRecords::QueueFirst(*this, {StatusRecords::Effect(Target::SELF, Effect::HEAL, demonic->X)},
-                              character.get());
+    QueueRecord({RecordEffect(Target::SELF, Effect::HEAL, demonic->X)}, character.get());
 }
 
 const engine::MethodTable& DarkPact::Methods() const {
@@ -162,7 +155,7 @@ void RapidDecay::Start() {
 }
 
 void RapidDecay::ApplyDisease() {
-    StatusRecords::QueueFirst(*this, {StatusRecords::Status(Target::AOE, T::DISEASE, X)}, character.get());
+    QueueRecord({RecordStatus(Target::AOE, T::DISEASE, X)}, character.get());
 }
 
 const engine::MethodTable& RapidDecay::Methods() const {
@@ -176,7 +169,7 @@ void NoxiousSalvage::Start() {
 }
 
 void NoxiousSalvage::Heal() {
-    StatusRecords::QueueFirst(*this, {StatusRecords::Effect(Target::SELF, Effect::HEAL, X)}, character.get());
+    QueueRecord({RecordEffect(Target::SELF, Effect::HEAL, X)}, character.get());
 }
 
 const engine::MethodTable& NoxiousSalvage::Methods() const {
@@ -191,7 +184,7 @@ void DeadlyCoating::Start() {
 
 void DeadlyCoating::ApplyDisease(Character* target) {
     if (!IsEnemy(target)) return;
-    StatusRecords::QueueFirst(*this, {StatusRecords::Status(Target::PICKEDTARGET, T::DISEASE, X)}, target);
+    QueueRecord({RecordStatus(Target::PICKEDTARGET, T::DISEASE, X)}, target);
 }
 
 const engine::MethodTable& DeadlyCoating::Methods() const {
@@ -206,7 +199,7 @@ void Contaminate::Start() {
 
 void Contaminate::ApplyDisease(Character* target) {
     if (!IsEnemy(target)) return;
-    StatusRecords::QueueFirst(*this, {StatusRecords::Status(Target::PICKEDTARGET, T::DISEASE, X)}, target);
+    QueueRecord({RecordStatus(Target::PICKEDTARGET, T::DISEASE, X)}, target);
 }
 
 const engine::MethodTable& Contaminate::Methods() const {
@@ -221,8 +214,7 @@ void ShadowForm::Start() {
 
 void ShadowForm::DealDamage(Character* target) {
     if (!IsEnemy(target)) return;
-    StatusRecords::QueueFirst(*this, {StatusRecords::Effect(Target::PICKEDTARGET, Effect::DAMAGE, X)},
-                              target);
+    QueueRecord({RecordEffect(Target::PICKEDTARGET, Effect::DAMAGE, X)}, target);
 }
 
 const engine::MethodTable& ShadowForm::Methods() const {
@@ -245,7 +237,7 @@ void DarkInquiry::IncrementCounter() {
 }
 
 void DarkInquiry::Draw() {
-    StatusRecords::QueueFirst(*this, {StatusRecords::Draw(1)}, character.get());
+    QueueRecord({RecordEffect(Target::SELF, Effect::DRAWCARD, 1, 1)}, character.get());
 }
 
 void DarkInquiry::Remove() {
@@ -266,7 +258,7 @@ void EssenceDrain::Start() {
 
 void EssenceDrain::Heal(Character* target) {
     if (!IsEnemy(target)) return;
-    StatusRecords::QueueFirst(*this, {StatusRecords::Effect(Target::SELF, Effect::HEAL, X)}, character.get());
+    QueueRecord({RecordEffect(Target::SELF, Effect::HEAL, X)}, character.get());
 }
 
 const engine::MethodTable& EssenceDrain::Methods() const {
@@ -287,7 +279,7 @@ void MindSalvage::Draw() {
         for (const engine::Ref<CharacterBuffDebuff>& status : enemy->buffDebuffs)
             if (status && status->isDebuff) ++debuffs;
         if (debuffs >= DEBUFFS_NEEDED) {
-            StatusRecords::QueueFirst(*this, {StatusRecords::Draw(X)}, character.get());
+            QueueRecord({RecordEffect(Target::SELF, Effect::DRAWCARD, 1, X)}, character.get());
             return;
         }
     }
@@ -326,7 +318,7 @@ void ShadowShield::ApplyCrippled() {
         }
     }
     if (chosen == nullptr) return;
-    StatusRecords::QueueFirst(*this, {StatusRecords::Status(Target::PICKEDTARGET, T::CRIPPLED, X)}, chosen);
+    QueueRecord({RecordStatus(Target::PICKEDTARGET, T::CRIPPLED, X)}, chosen);
 }
 
 const engine::MethodTable& ShadowShield::Methods() const {
@@ -341,7 +333,7 @@ void ChaosOrb::Start() {
 
 void ChaosOrb::Damage(Character* enemy) {
     if (enemy == nullptr) return;
-    StatusRecords::QueueFirst(*this, {StatusRecords::Effect(Target::PICKEDTARGET, Effect::DAMAGE, X)}, enemy);
+    QueueRecord({RecordEffect(Target::PICKEDTARGET, Effect::DAMAGE, X)}, enemy);
 }
 
 const engine::MethodTable& ChaosOrb::Methods() const {
@@ -368,9 +360,7 @@ void WailingDeath::Damage() {
         for (const engine::Ref<Character>& enemy : FightView::Current().Enemies()) {
             const CharacterBuffDebuff* crippled = enemy ? enemy->GetBuffDebuffFromType(T::CRIPPLED) : nullptr;
             if (crippled == nullptr) continue;
-            StatusRecords::QueueFirst(
-                *this, {StatusRecords::Effect(Target::PICKEDTARGET, Effect::DAMAGE, crippled->X)},
-                enemy.get());
+            QueueRecord({RecordEffect(Target::PICKEDTARGET, Effect::DAMAGE, crippled->X)}, enemy.get());
         }
     }
     isAttackPlayed = false;
@@ -425,8 +415,7 @@ void Recharge::GainSoulShard() {
     const Character* owner = character.get();
     const CharacterBuffDebuff* shards = owner ? owner->GetBuffDebuffFromType(T::SOULSHARD) : nullptr;
     const int gain = shards == nullptr || shards->X == 0 ? EMPTY_GAIN : GAIN;
-    StatusRecords::QueueFirst(*this, {StatusRecords::Status(Target::SELF, T::SOULSHARD, gain)},
-                              character.get());
+    QueueRecord({RecordStatus(Target::SELF, T::SOULSHARD, gain)}, character.get());
 }
 
 const engine::MethodTable& Recharge::Methods() const {
@@ -440,8 +429,7 @@ void Soulflame::Start() {
 }
 
 void Soulflame::DealDamage() {
-    StatusRecords::QueueFirst(*this, {StatusRecords::Effect(Target::RANDOM, Effect::DAMAGE, X)},
-                              character.get());
+    QueueRecord({RecordEffect(Target::RANDOM, Effect::DAMAGE, X)}, character.get());
 }
 
 const engine::MethodTable& Soulflame::Methods() const {
@@ -455,7 +443,7 @@ void DemonicVigor::Start() {
 }
 
 void DemonicVigor::Heal() {
-    StatusRecords::QueueFirst(*this, {StatusRecords::Effect(Target::SELF, Effect::HEAL, X)}, character.get());
+    QueueRecord({RecordEffect(Target::SELF, Effect::HEAL, X)}, character.get());
 }
 
 const engine::MethodTable& DemonicVigor::Methods() const {
@@ -469,7 +457,7 @@ void Spellbind::Start() {
 }
 
 void Spellbind::ApplyCrippleToAllEnemies() {
-    StatusRecords::QueueFirst(*this, {StatusRecords::Status(Target::AOE, T::CRIPPLED, X)}, character.get());
+    QueueRecord({RecordStatus(Target::AOE, T::CRIPPLED, X)}, character.get());
 }
 
 const engine::MethodTable& Spellbind::Methods() const {
@@ -484,7 +472,7 @@ void Aftershock::Start() {
 }
 
 void Aftershock::GainSoulFlame() {
-    StatusRecords::QueueFirst(*this, {StatusRecords::Status(Target::SELF, T::SOULFLAME, X)}, character.get());
+    QueueRecord({RecordStatus(Target::SELF, T::SOULFLAME, X)}, character.get());
 }
 
 const engine::MethodTable& Aftershock::Methods() const {
