@@ -116,6 +116,13 @@ TEST_F(PaladinStatuses, EachKindAnswersItsTriggerAsATable) {
          2,
          {"Player AOE BUFFDEBUFF PAIN 2"}},
         {"remorse: not the later turn end", T::REMORSE, true, 2, On(E::ENDOFPLAYERTURN), 2, {}},
+        {"pain: worn below 1 goes without dealing a negative amount",
+         T::PAIN,
+         false,
+         -3,
+         On(E::ENDOFPLAYERTURN),
+         GONE,
+         {}},
         {"endure: gone at the player's turn start", T::ENDURE, true, 1, On(E::STARTOFPLAYERTURN), GONE, {}},
         {"bestow faith: nothing with 0 stacks", T::BESTOWFAITH, true, 0, On(E::ENDOFPLAYERTURN), 0, {}},
     };
