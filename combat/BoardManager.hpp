@@ -112,6 +112,8 @@ public:
     engine::Ref<engine::GameObject> soulEscapeEffectPrefab;
     engine::Ref<engine::GameObject> arcanePillarBlastEffectPrefab;
     engine::Ref<engine::GameObject> firePillarBlastEffectPrefab;
+    // The cloud a diseased combatant gives off (Disease copies it).
+    engine::Ref<engine::GameObject> poisonCloudEffectPrefab;
 
     // The inspect panel: a combatant's statuses and intention, or the held card's keywords. Its
     // items are copies of the template object (hidden, inside the panel), whose parts are the

@@ -163,6 +163,8 @@ void CardVisualEffects::Build(BoardManager& board) {
         hit("ArcanePillarBlastEffect", {Color::Hex(0xf4b8f0), Color::Hex(0x9c3fb0)}, 170);
     board.firePillarBlastEffectPrefab =
         hit("FirePillarBlastEffect", {Color::Hex(0xffd05a), Color::Hex(0xe0521f)}, 170);
+    board.poisonCloudEffectPrefab =
+        hit("PoisonCloudEffect", {Color::Hex(0x8fbf4a), Color::Hex(0x3d5a1c)}, 160);
 }
 
 }  // namespace mb

@@ -27,6 +27,7 @@
 #include "relics/Curse.hpp"
 #include "relics/Relic.hpp"
 #include "statuses/CharacterBuffDebuff.hpp"
+#include "statuses/PaladinStatuses.hpp"
 #include "statuses/Power.hpp"
 #include "statuses/Toughness.hpp"
 
@@ -237,7 +238,7 @@ void PlayerManager::GainRandomAura() {
 void PlayerManager::ProcAllAuras() {
     for (const T aura :
          {T::AVENGERAURA, T::ENERGYAURA, T::HEALAURA, T::HOLYAURA, T::MIGHTAURA, T::WISDOMAURA})
-        if (CharacterBuffDebuff* status = GetBuffDebuffFromType(aura)) status->Proc();
+        if (auto* held = dynamic_cast<Aura*>(GetBuffDebuffFromType(aura))) held->Fire();
 }
 
 void PlayerManager::GainAllAuras() {

@@ -11,9 +11,11 @@
 #include "engine/Time.hpp"
 #include "statuses/CommonStatuses.hpp"
 #include "statuses/EnemyAbilities.hpp"
+#include "statuses/PaladinStatuses.hpp"
 #include "statuses/Power.hpp"
 #include "statuses/SoulShard.hpp"
 #include "statuses/Toughness.hpp"
+#include "statuses/WarlockStatuses.hpp"
 #include "statuses/WarriorStatuses.hpp"
 
 namespace mb {
@@ -37,6 +39,55 @@ CharacterBuffDebuff::Kinds& CharacterBuffDebuff::KindRegistry() {
         Kinds::Of<Power>(BuffDebuffType::POWER),
         Kinds::Of<Toughness>(BuffDebuffType::TOUGHNESS),
         Kinds::Of<SoulShard>(BuffDebuffType::SOULSHARD),
+        Kinds::Of<Demonic>(BuffDebuffType::DEMONIC),
+        Kinds::Of<SiphonLife>(BuffDebuffType::SIPHONLIFE),
+        Kinds::Of<Disease>(BuffDebuffType::DISEASE),
+        Kinds::Of<Pestilence>(BuffDebuffType::PESTILENCE),
+        Kinds::Of<DarkPact>(BuffDebuffType::DARKPACT),
+        Kinds::Of<Crippled>(BuffDebuffType::CRIPPLED),
+        Kinds::Of<RapidDecay>(BuffDebuffType::RAPIDDECAY),
+        Kinds::Of<NoxiousSalvage>(BuffDebuffType::NOXIOUSSALVAGE),
+        Kinds::Of<DeadlyCoating>(BuffDebuffType::DEADLYCOATING),
+        Kinds::Of<Contaminate>(BuffDebuffType::CONTAMINATE),
+        Kinds::Of<ShadowForm>(BuffDebuffType::SHADOWFORM),
+        Kinds::Of<DarkInquiry>(BuffDebuffType::DARKINQUIRY),
+        Kinds::Of<EssenceDrain>(BuffDebuffType::ESSENCEDRAIN),
+        Kinds::Of<MindSalvage>(BuffDebuffType::MINDSALVAGE),
+        Kinds::Of<ShadowShield>(BuffDebuffType::SHADOWSHIELD),
+        Kinds::Of<ChaosOrb>(BuffDebuffType::CHAOSORB),
+        Kinds::Of<WailingDeath>(BuffDebuffType::WAILINGDEATH),
+        Kinds::Of<Catalyst>(BuffDebuffType::CATALYST),
+        Kinds::Of<Accelerate>(BuffDebuffType::ACCELERATE),
+        Kinds::Of<Recharge>(BuffDebuffType::RECHARGE),
+        Kinds::Of<Soulflame>(BuffDebuffType::SOULFLAME),
+        Kinds::Of<DemonicVigor>(BuffDebuffType::DEMONICVIGOR),
+        Kinds::Of<Spellbind>(BuffDebuffType::SPELLBIND),
+        Kinds::Of<Aftershock>(BuffDebuffType::AFTERSHOCK),
+        Kinds::Of<Sacrifice>(BuffDebuffType::SACRIFICE),
+        Kinds::Of<Blessed>(BuffDebuffType::BLESSED),
+        Kinds::Of<Pain>(BuffDebuffType::PAIN),
+        Kinds::Of<HealAura>(BuffDebuffType::HEALAURA),
+        Kinds::Of<AvengerAura>(BuffDebuffType::AVENGERAURA),
+        Kinds::Of<WisdomAura>(BuffDebuffType::WISDOMAURA),
+        Kinds::Of<MightAura>(BuffDebuffType::MIGHTAURA),
+        Kinds::Of<HolyAura>(BuffDebuffType::HOLYAURA),
+        Kinds::Of<EnergyAura>(BuffDebuffType::ENERGYAURA),
+        Kinds::Of<Luminescence>(BuffDebuffType::LUMINESCENCE),
+        Kinds::Of<BestowFaith>(BuffDebuffType::BESTOWFAITH),
+        Kinds::Of<DivineIntervention>(BuffDebuffType::DIVINEINTERVENTION),
+        Kinds::Of<ArtOfWar>(BuffDebuffType::ARTOFWAR),
+        Kinds::Of<Offering>(BuffDebuffType::OFFERING),
+        Kinds::Of<Zealotry>(BuffDebuffType::ZEALOTRY),
+        Kinds::Of<Glorify>(BuffDebuffType::GLORIFY),
+        Kinds::Of<Devotion>(BuffDebuffType::DEVOTION),
+        Kinds::Of<Retaliate>(BuffDebuffType::RETALIATE),
+        Kinds::Of<TruePath>(BuffDebuffType::TRUEPATH),
+        Kinds::Of<InnerMirror>(BuffDebuffType::INNERMIRROR),
+        Kinds::Of<Revitalize>(BuffDebuffType::REVITALIZE),
+        Kinds::Of<NoPainNoGain>(BuffDebuffType::NOPAINNOGAIN),
+        Kinds::Of<Remorse>(BuffDebuffType::REMORSE),
+        Kinds::Of<ArchangelsBlessing>(BuffDebuffType::ARCHANGELSBLESSING),
+        Kinds::Of<Endure>(BuffDebuffType::ENDURE),
         Kinds::Of<Caution>(BuffDebuffType::CAUTION),
         Kinds::Of<Empower>(BuffDebuffType::EMPOWER),
         Kinds::Of<Enrage>(BuffDebuffType::ENRAGE),

@@ -39,24 +39,11 @@ using T = BuffDebuffType;
 using R = RelicType;
 
 // Statuses with no behaviour of their own: the rules they change find them by type.
-const std::set<T> kStatusMarkers = {
-    T::THORN,        T::HOARDER,      T::DIAMONDBODY,        T::RESTLESS, T::HOLYPOWER,    T::OVERHEAL,
-    T::PRESERVATION, T::INNERSANCTUM, T::ARCHANGELSBLESSING, T::LIFELINK, T::RISEFROMASHES};
+const std::set<T> kStatusMarkers = {T::THORN,     T::HOARDER,      T::DIAMONDBODY,  T::RESTLESS,
+                                    T::HOLYPOWER, T::OVERHEAL,     T::PRESERVATION, T::INNERSANCTUM,
+                                    T::LIFELINK,  T::RISEFROMASHES};
 // Statuses whose behaviour is not built yet.
-const std::set<T> kStatusesNotBuiltYet = {
-    T::DEMONIC,       T::SIPHONLIFE,   T::DISEASE,      T::PESTILENCE,
-    T::DARKPACT,      T::CRIPPLED,     T::RAPIDDECAY,   T::NOXIOUSSALVAGE,
-    T::DEADLYCOATING, T::CONTAMINATE,  T::SHADOWFORM,   T::DARKINQUIRY,
-    T::ESSENCEDRAIN,  T::MINDSALVAGE,  T::SHADOWSHIELD, T::CHAOSORB,
-    T::WAILINGDEATH,  T::CATALYST,     T::ACCELERATE,   T::RECHARGE,
-    T::SOULFLAME,     T::DEMONICVIGOR, T::SPELLBIND,    T::AFTERSHOCK,
-    T::SACRIFICE,     T::BLESSED,      T::PAIN,         T::HEALAURA,
-    T::AVENGERAURA,   T::WISDOMAURA,   T::MIGHTAURA,    T::HOLYAURA,
-    T::ENERGYAURA,    T::LUMINESCENCE, T::BESTOWFAITH,  T::DIVINEINTERVENTION,
-    T::ARTOFWAR,      T::OFFERING,     T::ZEALOTRY,     T::GLORIFY,
-    T::DEVOTION,      T::RETALIATE,    T::TRUEPATH,     T::INNERMIRROR,
-    T::REVITALIZE,    T::NOPAINNOGAIN, T::REMORSE,      T::ENDURE,
-};
+const std::set<T> kStatusesNotBuiltYet = {};
 
 // The passive relics: the rules they change find them by type. NONE is no relic at all.
 const std::set<R> kRelicMarkers = {
