@@ -1,5 +1,6 @@
 #include "core/CameraResizer.hpp"
 
+#include "engine/GameObject.hpp"
 #include "engine/Screen.hpp"
 #include "engine/media/Camera.hpp"
 
