@@ -1,5 +1,9 @@
 #include "app/sim/SimFight.hpp"
 
+#include <algorithm>
+#include <vector>
+
+#include "app/sim/BotRandom.hpp"
 #include "app/sim/SimBot.hpp"
 #include "app/sim/SimSession.hpp"
 #include "combat/GameManager.hpp"
@@ -7,10 +11,35 @@
 #include "core/MasterManager.hpp"
 #include "core/RandomManager.hpp"
 #include "core/SaveLoadManager.hpp"
+#include "relics/Relic.hpp"
 #include "run/DirectFight.hpp"
 
 namespace mb::sim {
 namespace {
+// Kinds the class may hold, in the registry's order, that the run does not hold yet; `relics` of
+// them drawn without repeats, each with the counter of a fresh gain.
+void GiveRelics(GameData& run, const FightSetup& setup) {
+    if (setup.relics <= 0) return;
+    bool (*allowed)(RelicType) = setup.playerClass == 0   ? &Relic::IsWarrior
+                                 : setup.playerClass == 1 ? &Relic::IsWarlock
+                                                          : &Relic::IsPaladin;
+    std::vector<RelicData>& held = run.relicDataList ? *run.relicDataList : run.relicDataList.emplace();
+    std::vector<RelicType> candidates;
+    for (const auto& entry : Relic::relicDictionary) {
+        const RelicType type = entry.first;
+        const bool owned = std::any_of(held.begin(), held.end(), [type](const RelicData& r) {
+            return r.relicType == static_cast<int>(type);
+        });
+        if (type != RelicType::NONE && !owned && allowed(type)) candidates.push_back(type);
+    }
+    BotRandom random(static_cast<std::uint64_t>(setup.seed) ^ 0xA5A5A5A5ULL);
+    for (int i = 0; i < setup.relics && !candidates.empty(); ++i) {
+        const auto at = candidates.begin() + random.Draw(static_cast<int>(candidates.size()));
+        held.emplace_back(static_cast<int>(*at), -1);
+        candidates.erase(at);
+    }
+}
+
 // A fresh run of the class, as run set-up writes one, then the line-up through the scene flow.
 void EnterFight(const FightSetup& setup) {
     SaveLoadManager& saves = *SaveLoadManager::instance;
@@ -19,6 +48,7 @@ void EnterFight(const FightSetup& setup) {
     saves.gameData.difficultyLevel = setup.difficulty;
     saves.InitializeClass();
     saves.InitializeGameMode();
+    GiveRelics(saves.gameData, setup);
     saves.settingsSaveData.difficultyLevel = setup.difficulty;
     saves.settingsSaveData.fastMode = setup.fast;
     saves.SaveSettingsData();

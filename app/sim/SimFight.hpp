@@ -15,6 +15,9 @@ struct FightSetup {
     std::string dataDir;  // the store's folder; its old store is removed first
     std::string contentDir = "content";
     long long maxFrames = 200000;
+    // Relics drawn by the simulator's own generator and written into the fresh run record, so the
+    // player restores them as on a continued run.
+    int relics = 0;
 };
 
 struct FightOutcome {

@@ -20,7 +20,7 @@ namespace {
 const char* kUsage =
     "usage: marrowbeck-sim --fight LINEUP|all [--class WARRIOR|WARLOCK|PALADIN|all] [--seed N]\n"
     "                      [--count K] [--difficulty D] [--fast] [--data-dir DIR] [--content DIR]\n"
-    "                      [--max-frames F]\n"
+    "                      [--max-frames F] [--relics N]\n"
     "       marrowbeck-sim --run [--class WARRIOR|WARLOCK|PALADIN|all] [--seed N] [--count K]\n"
     "                      [--difficulty D] [--fast] [--data-dir DIR] [--content DIR]\n"
     "                      [--max-frames F] [--date YYYY-MM-DD]\n";
@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     long long count = 1;
     long long difficulty = 0;
     long long maxFrames = -1;
+    long long relics = 0;
     bool fast = false;
     bool run = false;
     std::chrono::system_clock::time_point date = mb::sim::SimRun::DefaultDate();
@@ -142,6 +143,8 @@ int main(int argc, char** argv) {
             if (!ParseInt(value, difficulty) || difficulty < 0) return BadOption("bad difficulty " + value);
         } else if (a == "--max-frames") {
             if (!ParseInt(value, maxFrames) || maxFrames < 1) return BadOption("bad frame limit " + value);
+        } else if (a == "--relics") {
+            if (!ParseInt(value, relics) || relics < 0) return BadOption("bad relic count " + value);
         } else if (a == "--date") {
             if (!mb::sim::SimRun::ParseDate(value, date)) return BadOption("bad date " + value);
         } else if (a == "--data-dir") {
@@ -153,6 +156,7 @@ int main(int argc, char** argv) {
         }
     }
     if (modes != 1) return BadOption("give exactly one of --fight and --run");
+    if (run && relics > 0) return BadOption("--relics is for fights");
 
     const bool ownDataDir = dataDir.empty();
     if (ownDataDir)
@@ -200,6 +204,7 @@ int main(int argc, char** argv) {
                 setup.dataDir = dataDir;
                 setup.contentDir = contentDir;
                 if (maxFrames > 0) setup.maxFrames = maxFrames;
+                setup.relics = static_cast<int>(relics);
                 (PlayInChild([&setup] { return PlayFight(setup); }) ? passed : failed) += 1;
             }
     return finish();
