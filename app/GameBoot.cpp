@@ -20,6 +20,7 @@
 #include "engine/Scene.hpp"
 #include "meta/GameOverScene.hpp"
 #include "meta/LiveGameOverScreen.hpp"
+#include "meta/MainMenuScene.hpp"
 #include "relics/LiveRelicCatalogue.hpp"
 #include "run/FightEncounter.hpp"
 #include "run/LineupScenes.hpp"
@@ -62,6 +63,7 @@ void CheckEnglish() {
 bool BootGame(std::string& error) {
     RegisterStandInScreens();
     RegisterMapScene();
+    RegisterMainMenuScene();
     RegisterPlayerScene();
     RegisterBoardScene();
     RegisterFightBackgrounds();

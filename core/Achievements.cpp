@@ -16,6 +16,10 @@ void Achievements::ReportProgress(std::string_view, int) {}
 
 void Achievements::CheckProgress(std::string_view, int) {}
 
+bool Achievements::IsComplete(std::string_view) const {
+    return false;
+}
+
 std::vector<TitleTarget> Achievements::LocalisableTitles() const {
     return {};
 }

@@ -33,6 +33,8 @@ public:
     virtual std::optional<std::vector<AchievementSaveData>> Progress() const;
     virtual void ReportProgress(std::string_view event, int amount);
     virtual void CheckProgress(std::string_view event, int amount);
+    // The achievement of that key in the live table has reached its target progress.
+    virtual bool IsComplete(std::string_view key) const;
     // The achievement definitions the language writes their titles into.
     virtual std::vector<TitleTarget> LocalisableTitles() const;
 };

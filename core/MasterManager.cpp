@@ -1,5 +1,7 @@
 #include "core/MasterManager.hpp"
 
+#include <array>
+
 #include "core/AdManager.hpp"
 #include "core/CameraManager.hpp"
 #include "core/CardCatalogue.hpp"
@@ -75,7 +77,7 @@ void MasterManager::StartUp() {
     CardCatalogue::Current().InitializeCatalogue();
     RelicCatalogue::Current().Initialize();
     RunEvents::Current().Initialize();
-    DailyChallenges::Current().InitializeIds();
+    InitializeDailyChallengeIds();
     StartMainMenu();
     engine::Services::Social().Initialize();
 }
@@ -333,6 +335,18 @@ void MasterManager::ComputeScore() {
         auto& games = engine::Services::Games();
         if (games.IsSignedIn()) games.ReportScore(leaderboardId, saves.playerData.highScore, [](bool) {});
     }
+}
+
+void MasterManager::InitializeDailyChallengeIds() {
+    const int slot = DailyChallenges::SlotOfDay(DailyChallenges::DaysSinceBase(engine::Device::UtcNow()));
+    currentDailyChallengeDay = slot;
+    PlayerData& player = Saves().playerData;
+    if (player.currentDailyChallengeDay != slot) {
+        player.currentDailyChallengeDay = slot;
+        Saves().SavePlayerData();
+    }
+    const std::array<int, 2> ids = DailyChallenges::IdsOfSlot(slot);
+    activeDailyChallengeIds = {ids[0], ids[1]};
 }
 
 void MasterManager::OnSceneLoaded(const std::string& sceneName) {

@@ -83,6 +83,9 @@ public:
     void StartGameOver();
 
     void OnSceneLoaded(const std::string& sceneName);
+    // Today's slot of the daily-challenge cycle and its two ids, from the UTC clock; the player
+    // record keeps the slot and is saved when it moved.
+    void InitializeDailyChallengeIds();
 
 private:
     // The start-up sequence: settings, language, records, then the first menu.

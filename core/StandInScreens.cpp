@@ -54,8 +54,8 @@ void ReturnToMapButton(engine::GameObject* root) {
 
 const std::vector<std::string>& ScreenSceneNames() {
     static const std::vector<std::string> names = {
-        "MainMenuScene", "PlayerScene", "BoardScene", "BossBg",    "EncounterBg1", "EncounterBg2",
-        "EncounterBg3",  "EventScene",  "ShopScene",  "RestScene", "TreasureScene"};
+        "PlayerScene",  "BoardScene", "BossBg",    "EncounterBg1", "EncounterBg2",
+        "EncounterBg3", "EventScene", "ShopScene", "RestScene",    "TreasureScene"};
     return names;
 }
 

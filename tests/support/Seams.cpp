@@ -7,7 +7,6 @@
 #include "combat/Encounter.hpp"
 #include "core/Achievements.hpp"
 #include "core/CardCatalogue.hpp"
-#include "core/DailyChallenges.hpp"
 #include "core/FightView.hpp"
 #include "core/GameOverScreen.hpp"
 #include "core/PlayerView.hpp"
@@ -24,7 +23,6 @@ void ResetSeams() {
     CardCatalogue::Install(nullptr);
     CardChoice::Install(nullptr);
     CardGrid::Install(nullptr);
-    DailyChallenges::Install(nullptr);
     DeckView::Install(nullptr);
     EffectQueue::Install(nullptr);
     Encounter::Install(nullptr);
