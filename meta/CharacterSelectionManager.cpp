@@ -27,10 +27,6 @@ void CharacterSelectionManager::Awake() {
     instance = this;
 }
 
-void CharacterSelectionManager::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
-}
-
 int CharacterSelectionManager::HighestDifficulty(int classId, int modeId) const {
     return Saves().playerData.GetHighestDifficulty(classId, modeId);
 }

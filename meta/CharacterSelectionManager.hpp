@@ -42,7 +42,6 @@ public:
     engine::Ref<engine::GameObject> classSelectionPanel;
 
     void Awake() override;
-    void OnDestroy() override;
 
     void Open();
     void OpenModePanel(int modeId);

@@ -94,10 +94,6 @@ void MainMenuManager::Awake() {
     SetDailyChallengeTexts();
 }
 
-void MainMenuManager::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
-}
-
 void MainMenuManager::Start() {
     CheckAchievements();
     UpdateUpgradeNotification();

@@ -71,7 +71,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     const engine::MethodTable& Methods() const override;
 
     void OnMenuButtonPressed(int option);
