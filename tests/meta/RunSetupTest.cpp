@@ -208,4 +208,23 @@ TEST_F(RunSetup, FromAnEmptyStoreTheMenuAndSetUpLeadToTheMapWithAFreshRunOfTheCh
     EXPECT_EQ(engine::Prefs::GetInt("tutorialState", 1), 0);
 }
 
+// A run that ended leaves no run to continue: back on the menu, start opens the set-up again.
+TEST_F(RunSetup, AfterTheGameOverScreenTheMenuOpensTheSetUpForANewRun) {
+    TestGame game;
+    ReachMenu(game);
+    ASSERT_TRUE(game.Press("StartButton"));
+    ASSERT_TRUE(game.Press("WarlockClassButton"));
+    ASSERT_TRUE(game.Press("BeginRunButton"));
+    ReachMap(game);
+    Master().StartGameOver();
+    ASSERT_TRUE(game.RunUntil([] { return Settled(State::GAMEOVER) && SceneLoaded("GameOverScene"); }));
+    ASSERT_TRUE(game.RunUntil([&game] { return game.Press("ExitButton"); }, 60 * 30));
+    ReachMenu(game);
+    EXPECT_FALSE(Saves().gameData.difficultyLocked);
+    ASSERT_TRUE(game.Press("StartButton"));
+    game.RunFrames(10);
+    EXPECT_EQ(Master().currentState, State::MAINMENU);
+    EXPECT_TRUE(Shown(Selection().classSelectionPanel));
+}
+
 }  // namespace
