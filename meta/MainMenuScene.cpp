@@ -5,7 +5,7 @@
 #include <string>
 
 #include "combat/Shapes.hpp"
-#include "core/LanguageManager.hpp"
+#include "core/AutomaticCanvasScaler.hpp"
 #include "core/TextLanguageSetter.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
@@ -384,8 +384,8 @@ void BuildMainMenu() {
     GameObject* root = GameObject::Create("MainMenuCanvas");
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortingOrder = 10;
-    // Phones are wider than the reference: the column keeps its height and the sides grow.
-    canvas->matchWidthOrHeight = 1;
+    // On a phone twice as wide as high or wider the column keeps its height and the sides grow.
+    root->AddComponent<AutomaticCanvasScaler>();
     Shape("Background", root, {0.5f, 0.5f}, {0, 0}, {1920, 1080}, kDeep, engine::Image::Shape::RECT)
         ->gameObject()
         .GetComponent<engine::RectTransform>()
