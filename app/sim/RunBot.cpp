@@ -10,6 +10,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "meta/CharacterSelectionManager.hpp"
 #include "run/LootManager.hpp"
 #include "run/MapScreen.hpp"
 #include "run/PickCardManager.hpp"
@@ -100,29 +101,47 @@ void RunBot::Step() {
     }
 }
 
-// A fresh run record of the class, written and entered as run set-up does.
+// The way a player starts a run: the menu's start, the classic mode when the choice shows, the
+// class, the difficulty step by step, and the set-up's start. A difficulty the fresh store has
+// not unlocked is written into the player record first (test tooling, not play).
 void RunBot::StartRun() {
     SaveLoadManager& saves = *SaveLoadManager::instance;
-    saves.InitializeGameData();
-    saves.gameData.playerClass = choices_.playerClass;
-    saves.gameData.difficultyLevel = choices_.difficulty;
-    saves.InitializeClass();
-    saves.InitializeGameMode();
-    saves.settingsSaveData.difficultyLevel = choices_.difficulty;
-    saves.settingsSaveData.fastMode = choices_.fast;
-    saves.SavePlayerData();
-    saves.SaveSettingsData();
-    saves.SaveGameDataJson();
-    MasterManager& master = *MasterManager::instance;
-    master.score = 0;
-    master.highScoreAchieved = false;
-    master.unlockedNewDifficulty = false;
-    if (saves.tutorialState > 0) {
-        saves.tutorialState = 0;
-        saves.SaveTutorialState();
+    if (!prepared_) {
+        prepared_ = true;
+        PlayerData& player = saves.playerData;
+        int& unlocked = choices_.playerClass == 1   ? player.warlockHighestDifficultyUnlock
+                        : choices_.playerClass == 2 ? player.paladinHighestDifficultyUnlock
+                                                    : player.highestDifficultyUnlock;
+        unlocked = std::max(unlocked, choices_.difficulty);
+        saves.SavePlayerData();
+        saves.settingsSaveData.fastMode = choices_.fast;
+        saves.SaveSettingsData();
     }
-    master.StartMap();
-    started_ = true;
+    if (Press("RateNoButton")) return;
+    const CharacterSelectionManager* setup = CharacterSelectionManager::instance.get();
+    const bool choosing =
+        setup && setup->classSelectionPanel && setup->classSelectionPanel->activeInHierarchy();
+    if (!choosing) {
+        if (setup && setup->modeSelectionPanel && setup->modeSelectionPanel->activeInHierarchy())
+            Press("ClassicModeButton");
+        else
+            Press("StartButton");
+        return;
+    }
+    static constexpr const char* classButtons[] = {"WarriorClassButton", "WarlockClassButton",
+                                                   "PaladinClassButton"};
+    if (setup->currentClassId != choices_.playerClass) {
+        if (!Press(classButtons[choices_.playerClass])) fault_ = "run set-up: cannot choose the class";
+        return;
+    }
+    const int difficulty = saves.settingsSaveData.difficultyLevel;
+    if (difficulty != choices_.difficulty) {
+        const bool up = difficulty < choices_.difficulty;
+        if (!Press(up ? "IncreaseDifficultyButton" : "DecreaseDifficultyButton"))
+            fault_ = "run set-up: cannot select difficulty " + std::to_string(choices_.difficulty);
+        return;
+    }
+    if (Press("BeginRunButton")) started_ = true;
 }
 
 // One of the nodes that can be taken, chosen by the bot's generator, pressed where it shows.

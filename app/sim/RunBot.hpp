@@ -5,6 +5,7 @@
 // slot and takes a card, leaves the sites, and leaves the game-over screen. Its choices come from
 // its own generator, so the game's random streams never see it. Test tooling.
 #include <cstdint>
+#include <string>
 
 #include "app/sim/BotRandom.hpp"
 #include "app/sim/SimBot.hpp"
@@ -31,6 +32,8 @@ public:
     // The run has ended and the game-over screen led back to the main menu.
     bool Finished() const { return finished_; }
     bool Died() const { return died_; }
+    // Why the bot could not play as asked; empty while it can.
+    const std::string& Fault() const { return fault_; }
     int Fights() const { return fights_; }
     int Nodes() const { return nodes_; }
     // The score the game-over screen showed.
@@ -56,6 +59,7 @@ private:
     BotRandom random_;
     SimBot fightBot_;
     int pause_ = 0;
+    bool prepared_ = false;
     bool started_ = false;
     bool inFight_ = false;
     bool fightWon_ = false;
@@ -66,6 +70,7 @@ private:
     int nodes_ = 0;
     int act_ = 1;
     int score_ = 0;
+    std::string fault_;
 };
 
 }  // namespace mb::sim

@@ -84,6 +84,7 @@ RunOutcome SimRun::Run(const RunSetup& setup) {
     for (; session.Fault().empty(); ++frame) {
         if (endedAt < 0) {
             bot.Step();
+            if (!bot.Fault().empty()) session.Fail(bot.Fault());
             if (bot.Finished()) {
                 endedAt = frame;
                 outcome.frames = frame;
