@@ -9,6 +9,7 @@
 #include "combat/CardRules.hpp"
 #include "combat/GameManager.hpp"
 #include "combat/PlayerManager.hpp"
+#include "core/CrashLogManager.hpp"
 #include "core/GlobalLock.hpp"
 #include "core/LanguageManager.hpp"
 #include "core/MasterManager.hpp"
@@ -22,7 +23,6 @@
 #include "engine/Screen.hpp"
 #include "engine/Time.hpp"
 #include "engine/media/Animator.hpp"
-#include "engine/services/Services.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -303,7 +303,7 @@ void CardObject::PressedOn() {
 void CardObject::PlayCard(Character* targetCharacter) {
     std::string line = card->name + ": ";
     if (targetCharacter) line += targetCharacter->creatureName + "_" + std::to_string(targetCharacter->id);
-    engine::Services::Crashes().AddEvent(line);
+    CrashLogManager::Log(line);
     isPlayed = true;
     ChangeState(State::INQUEUEPLAYED);
     if (BoardManager* board = Board())

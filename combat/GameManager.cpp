@@ -6,11 +6,11 @@
 #include "combat/BoardManager.hpp"
 #include "combat/Encounter.hpp"
 #include "combat/PlayerManager.hpp"
+#include "core/CrashLogManager.hpp"
 #include "core/ObserverManager.hpp"
 #include "core/SaveLoadManager.hpp"
 #include "enemies/Enemy.hpp"
 #include "engine/GameObject.hpp"
-#include "engine/services/Services.hpp"
 
 namespace mb {
 namespace {
@@ -139,7 +139,7 @@ void GameManager::OnEndTurnButtonPressed() {
     const BoardManager* board = BoardManager::instance.get();
     // The tutorial keeps the turn until its hand is played out, as far as the energy pays for it.
     if (saves && saves->tutorialState != 0 && board && board->HandHoldsPayableCard()) return;
-    engine::Services::Crashes().AddEvent("[TE]");
+    CrashLogManager::Log("[TE]");
     turnEnded = true;
     SetEndTurnButtonVisible(false);
     ChangeState(GameState::ENDOFPLAYERTURN);

@@ -86,6 +86,8 @@ void BuildLineup(const engine::Json& json, const std::string& filePath) {
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortingOrder = 10;
     canvas->matchWidthOrHeight = 0.5f;
+    // The enemies shake with the board they stand on.
+    canvas->followsMainCamera = true;
     auto* encounter = GameObject::Create("EncounterManager", root)->AddComponent<EncounterManager>();
     in.ReadEnum("encounterType", encounter->encounterType, EncounterManager::encounterTypeNames);
     encounter->card1RarityChances = ReadChances(in, "card1RarityChances");

@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "combat/PlayerManager.hpp"
+#include "core/CrashLogManager.hpp"
 #include "core/MasterManager.hpp"
 #include "core/RandomManager.hpp"
 #include "core/SaveLoadManager.hpp"
 #include "core/SaveRecords.hpp"
 #include "core/Sound.hpp"
+#include "engine/Math.hpp"
 #include "engine/Random.hpp"
-#include "engine/services/Services.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "relics/Relic.hpp"
@@ -25,18 +26,6 @@ constexpr float kTreasureChance = 0.1f;
 constexpr float kLuckyTreasureChance = 0.25f;
 constexpr int kTimeCapsuleHeal = 4;
 
-// The triangle wave from 0 up to `length` and back, period 2 × length.
-float PingPong(float value, float length) {
-    const float period = 2 * length;
-    const float phase = value - std::floor(value / period) * period;
-    return length - std::fabs(phase - length);
-}
-
-// The diagnostic event log of crash reports; one place, so that it can follow the crash-log
-// manager when that takes over.
-void LogDiagnostic(std::string text) {
-    engine::Services::Crashes().AddEvent(std::move(text));
-}
 }  // namespace
 
 void MapNode::Initialize(const MapRow& owner, int nodeId, bool isBoss, float width, float height) {
@@ -165,7 +154,8 @@ void MapNode::OpenEventSite(int act) {
 }
 
 void MapNode::SendJsonLog(int nodeId) const {
-    LogDiagnostic("Map node " + std::to_string(nodeId) + ":" + CustomData::FromStore().ToIndentedJson());
+    CrashLogManager::Log("Map node " + std::to_string(nodeId) + ":" +
+                         CustomData::FromStore().ToIndentedJson());
 }
 
 void MapNode::PlaySound(int option) const {
@@ -174,8 +164,10 @@ void MapNode::PlaySound(int option) const {
 
 MapNode::IdlePose MapNode::IdleAt(float t) const {
     const float a = static_cast<float>(id + row->rowId * 10) / 28;
-    if (nodeType == MapNodeType::BOSS) return {1 + PingPong(startingTime + t / 5 + a, 0.1f), 0};
-    return {1.2f + PingPong(startingTime + t / 3 + a, 0.2f), PingPong(a + t * 50, 20) - 10};
+    if (nodeType == MapNodeType::BOSS)
+        return {1 + engine::mathf::PingPong(startingTime + t / 5 + a, 0.1f), 0};
+    return {1.2f + engine::mathf::PingPong(startingTime + t / 3 + a, 0.2f),
+            engine::mathf::PingPong(a + t * 50, 20) - 10};
 }
 
 void MapNode::UpdateIdle(float t) {
