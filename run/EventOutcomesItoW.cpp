@@ -112,8 +112,8 @@ engine::Routine EventManager::LetThereBeLight(int action) {
 
 engine::Routine EventManager::LostInTheDungeon(int action) {
     if (action == 0) {
-        // The roll that once chose between the relic and the lost party's fight; the relic always
-        // comes, and the roll stays so the stream keeps its place.
+        // The patrol's fight could hang on this roll; the relic always comes, and the roll keeps
+        // the Event stream where the rest of the site expects it.
         Draw(0, 2);
         RelicLoot(Relic::GetRandomRelic(false, false), true);
         LootAndLeave();

@@ -75,6 +75,19 @@ TEST_F(EventFixture, AnActDrawsItsOwnEventsOnceEachUntilNoneIsLeft) {
     }
 }
 
+// The list is the run record's own: a save stores the draw, and a record loaded back (as after
+// a restart) no longer offers the event.
+TEST_F(EventFixture, AnEventMetStaysMetAfterTheRunIsSavedAndLoaded) {
+    EnterMap();
+    OpenScreen();
+    const std::string met = Events().currentEventData->name;
+    SaveLoadManager::Get().SaveGameData();
+    SaveLoadManager::Get().LoadGameData();
+    const std::vector<std::string>& stored = *SaveLoadManager::Get().gameData.eventSaveData->availableEvents;
+    EXPECT_EQ(std::count(stored.begin(), stored.end(), met), 0) << met;
+    EXPECT_EQ(stored.size(), EventManager::eventOrder.size() - 1);
+}
+
 struct SpecialCase {
     const char* name;
     int act;
