@@ -78,8 +78,8 @@ std::vector<std::string> EventManager::InitializeAvailableEventLists() {
 }
 
 void EventManager::Initialize() {
-    // The draw works on the run record's own list, so there is nothing to point at: the guard
-    // only keeps start-up's order visible.
+    // The draws work on the run record's own list, so there is nothing to point at; the flag only
+    // records that start-up has been through here.
     if (isInitialized) return;
     isInitialized = true;
 }
