@@ -133,6 +133,11 @@ TEST_F(EventFixture, AHealthCostWaitsForTheRevivalOffer) {
     game->RunFrames(10);
     EXPECT_FALSE(Loot().isActivated);
     EXPECT_EQ(Master().currentState, MasterManager::State::EVENT);
+    Player().OnDeathPressed();
+    game->RunFrames(5);
+    EXPECT_EQ(Master().currentState, MasterManager::State::GAMEOVER);
+    EXPECT_TRUE(!LootManager::instance || LootManager::instance->count == 0) << "no reward for a dead player";
+    EXPECT_EQ(PlayerManager::HeldRelic(RelicType::NECRONOMICON), nullptr);
 }
 
 }  // namespace
