@@ -22,6 +22,7 @@
 #include "meta/LiveGameOverScreen.hpp"
 #include "meta/MainMenuScene.hpp"
 #include "relics/LiveRelicCatalogue.hpp"
+#include "run/EventScene.hpp"
 #include "run/FightEncounter.hpp"
 #include "run/LineupScenes.hpp"
 #include "run/LiveRunEvents.hpp"
@@ -64,6 +65,7 @@ bool BootGame(std::string& error) {
     RegisterStandInScreens();
     RegisterMapScene();
     RegisterMainMenuScene();
+    RegisterEventScene();
     RegisterPlayerScene();
     RegisterBoardScene();
     RegisterFightBackgrounds();

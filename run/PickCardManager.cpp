@@ -7,13 +7,13 @@
 #include "cards/Deck.hpp"
 #include "combat/PlayerManager.hpp"
 #include "core/LanguageManager.hpp"
-#include "core/RandomManager.hpp"
 #include "core/Sound.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "relics/Relic.hpp"
 #include "run/EncounterManager.hpp"
+#include "run/EventManager.hpp"
 
 namespace mb {
 namespace {
@@ -21,15 +21,6 @@ std::string Replaced(std::string text, std::string_view token, std::string_view 
     for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + by.size()))
         text.replace(at, token.size(), by);
     return text;
-}
-
-// The event screen's card draw: a rarity on the Event stream, then a weighted card of it.
-std::shared_ptr<Card> SiteCard() {
-    const int rarity =
-        RandomManager::instance ? RandomManager::instance->Range(0, 3, RandomManager::RandomType::Event) : 0;
-    if (rarity == 0) return Deck::GetRandomCommon(true, true, false);
-    if (rarity == 1) return Deck::GetRandomRare(true, true, false);
-    return Deck::GetRandomEpic(true, true, false);
 }
 }  // namespace
 
@@ -116,9 +107,9 @@ void PickCardManager::RerollCards() {
         AddCard(encounter->GetCard(1, false));
         if (!twoCards) AddCard(encounter->GetCard(2, false));
     } else {
-        AddCard(SiteCard());
-        AddCard(SiteCard());
-        if (!twoCards) AddCard(SiteCard());
+        AddCard(EventManager::GetRandomCard());
+        AddCard(EventManager::GetRandomCard());
+        if (!twoCards) AddCard(EventManager::GetRandomCard());
     }
     Deck::ResetCardBlockedData();
     if (engine::Button* reroll = watchAdButton.get()) reroll->interactable = false;

@@ -154,9 +154,8 @@ TEST(MapNodeIdle, TheBossPulsesWithoutSwingingAndOthersPulseLargerAndSwing) {
 
 TEST_F(MapScreenTest, EachSiteStandInReturnsToTheMap) {
     OpenMap({});
-    for (const std::string site : {"EventScene", "ShopScene", "RestScene", "TreasureScene"}) {
+    for (const std::string site : {"ShopScene", "RestScene", "TreasureScene"}) {
         SCOPED_TRACE(site);
-        if (site == "EventScene") Master().StartEvent();
         if (site == "ShopScene") Master().StartShop();
         if (site == "RestScene") Master().StartRest();
         if (site == "TreasureScene") Master().StartTreasure();
