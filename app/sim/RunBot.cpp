@@ -11,6 +11,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "meta/CharacterSelectionManager.hpp"
+#include "run/EventManager.hpp"
 #include "run/LootManager.hpp"
 #include "run/MapScreen.hpp"
 #include "run/PickCardManager.hpp"
@@ -186,9 +187,24 @@ void RunBot::TakeRewards() {
     }
 }
 
-// The sites still to come are left by their one button.
+// An event's choices are taken at random among those the player can afford, once its popups are
+// closed; the sites still to come are left by their one button.
 void RunBot::ActInSite() {
-    TakeRewards();
+    const LootManager* loot = LootManager::instance.get();
+    const PickCardManager* pick = PickCardManager::instance.get();
+    const PickRelicManager* relics = PickRelicManager::instance.get();
+    if ((loot && loot->isActivated) || (pick && pick->isActivated) || (relics && relics->isOpen)) {
+        TakeRewards();
+        return;
+    }
+    if (const EventManager* event = EventManager::instance.get()) {
+        std::vector<engine::GameObject*> choices;
+        for (const engine::Ref<engine::Button>& button : event->buttons)
+            if (button && button->interactable && button->gameObject().activeInHierarchy())
+                choices.push_back(&button->gameObject());
+        if (!choices.empty()) Press(*choices[static_cast<size_t>(Draw(static_cast<int>(choices.size())))]);
+        return;
+    }
     Press("ReturnToMapButton");
 }
 
