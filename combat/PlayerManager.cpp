@@ -113,10 +113,8 @@ void PlayerManager::GainRelic(RelicType relicType, int X) {
 
 void PlayerManager::GainCurse(CurseType curseType, int X) {
     if (Relic* nazar = GetRelicFromType(RelicType::NAZAR); nazar != nullptr && nazar->X >= 1) {
-        const int charges = nazar->X;
+        // Its Proc flashes and spends the charge.
         nazar->Proc();
-        // NAZAR's own kind spends its charge in Proc; a plain one would otherwise block for ever.
-        if (nazar->X == charges) --nazar->X;
         return;
     }
     Sound::Current().Play(Sound::DEBUFF);

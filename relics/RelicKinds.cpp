@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "relics/CardEventRelics.hpp"
+#include "relics/PassiveRelics.hpp"
 
 namespace mb {
 
@@ -35,6 +36,36 @@ RelicKinds::Table& RelicKinds::Registry() {
         Table::Of<HolyWater>(RelicType::HOLYWATER),
         Table::Of<GabrielsPendant>(RelicType::GABRIELSPENDANT),
         Table::Of<BookOfCreation>(RelicType::BOOKOFCREATION),
+        Table::Of<Nazar>(RelicType::NAZAR),
+        Table::Of<RabbitFoot>(RelicType::RABBITFOOT),
+        Table::Of<SeaStar>(RelicType::SEASTAR),
+        Table::Of<TimeCapsule>(RelicType::TIMECAPSULE),
+        Table::Of<Pinata>(RelicType::PINATA),
+        Table::Of<CursedChest>(RelicType::CURSEDCHEST),
+        Table::Of<SilkPillow>(RelicType::SILKPILLOW),
+        Table::Of<Cherry>(RelicType::CHERRY),
+        Table::Of<AnkleWeight>(RelicType::ANKLEWEIGHT),
+        Table::Of<PolishedArmor>(RelicType::POLISHEDARMOR),
+        Table::Of<BlackBelt>(RelicType::BLACKBELT),
+        Table::Of<Spinach>(RelicType::SPINACH),
+        Table::Of<GlassShield>(RelicType::GLASSSHIELD),
+        Table::Of<MagicMushroom>(RelicType::MAGICMUSHROOM),
+        Table::Of<RavensDiadem>(RelicType::RAVENSDIADEM),
+        Table::Of<PiggyBank>(RelicType::PIGGYBANK),
+        Table::Of<MetalDetector>(RelicType::METALDETECTOR),
+        Table::Of<BionicArm>(RelicType::BIONICARM),
+        Table::Of<LeafClover>(RelicType::LEAFCLOVER),
+        Table::Of<FamilyHeirloom>(RelicType::FAMILYHEIRLOOM),
+        Table::Of<Coupon>(RelicType::COUPON),
+        Table::Of<CursedCrown>(RelicType::CURSEDCROWN),
+        Table::Of<StackedBamboo>(RelicType::STACKEDBAMBOO),
+        Table::Of<CaffeinePills>(RelicType::CAFFEINEPILLS),
+        Table::Of<Eyepatch>(RelicType::EYEPATCH),
+        Table::Of<Tranquilizer>(RelicType::TRANQUILIZER),
+        Table::Of<Cyanide>(RelicType::CYANIDE),
+        Table::Of<HolySymbol>(RelicType::HOLYSYMBOL),
+        Table::Of<CrownOfThorns>(RelicType::CROWNOFTHORNS),
+        Table::Of<PrayerBeads>(RelicType::PRAYERBEADS),
     });
     return kinds;
 }

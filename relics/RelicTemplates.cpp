@@ -9,6 +9,7 @@
 #include "engine/ui/PointerHandler.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "relics/PassiveRelics.hpp"
 #include "relics/RelicKinds.hpp"
 
 namespace mb {
@@ -120,6 +121,7 @@ engine::Ref<Relic> RelicTemplates::Build(const engine::AssetFile& file) {
     relic.warlock = values.warlock;
     relic.paladin = values.paladin;
     relic.sprite = icon.image;
+    if (auto* darkening = dynamic_cast<DarkeningRelic*>(&relic)) darkening->relicSprite = icon.image;
     relic.xText = icon.xText;
     return engine::Ref<Relic>(&relic);
 }

@@ -9,6 +9,7 @@
 #include "core/GameOverScreen.hpp"
 #include "core/PlayerView.hpp"
 #include "relics/Curse.hpp"
+#include "relics/PassiveRelics.hpp"
 #include "relics/Relic.hpp"
 
 namespace mb::test {
@@ -115,17 +116,20 @@ TEST_F(PlayerManagerTest, GainedRelicStartsWithItsCounter) {
         int given;
         int expected;
     } cases[] = {
-        {RT::NAZAR, -1, 2},   {RT::PINATA, -1, 2},      {RT::RABBITFOOT, -1, 1},
-        {RT::SEASTAR, -1, 1}, {RT::TIMECAPSULE, -1, 1}, {RT::CURSEDCHEST, -1, 1},
-        {RT::MIRROR, -1, 0},  {RT::KATANA, 3, 3},       {RT::SPRING, 0, 0},
+        // RABBITFOOT, TIMECAPSULE and CURSEDCHEST spend their starting 1 as they are gained. The
+        // chest comes last: the relics it draws are out of the pool for the rows after it.
+        {RT::NAZAR, -1, 2},   {RT::PINATA, -1, 2},       {RT::RABBITFOOT, -1, 0},
+        {RT::SEASTAR, -1, 1}, {RT::TIMECAPSULE, -1, -1}, {RT::MIRROR, -1, 0},
+        {RT::KATANA, 3, 3},   {RT::SPRING, 0, 0},        {RT::CURSEDCHEST, -1, 0},
     };
     for (const auto& c : cases) {
         sounds.clear();
         player.GainRelic(c.type, c.given);
         EXPECT_EQ(player.GetRelicFromType(c.type)->X, c.expected) << relicTypeNames.MemberName(c.type);
-        EXPECT_EQ(sounds, std::vector<std::string>{"PlayBuffSound"});
+        // The gain's own sound comes after whatever the kind did on gain.
+        EXPECT_EQ(sounds.back(), "PlayBuffSound");
     }
-    EXPECT_EQ(player.relics.size(), std::size(cases));
+    EXPECT_EQ(player.relics.size(), std::size(cases) + CursedChest::kDraws);
 }
 
 TEST_F(PlayerManagerTest, NazarBlocksTwoCursesThenTheThirdIsGained) {

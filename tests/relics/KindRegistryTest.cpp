@@ -45,14 +45,8 @@ const std::set<T> kStatusMarkers = {T::THORN,     T::HOARDER,      T::DIAMONDBOD
 // Statuses whose behaviour is not built yet.
 const std::set<T> kStatusesNotBuiltYet = {};
 
-// The passive relics: the rules they change find them by type. NONE is no relic at all.
-const std::set<R> kRelicMarkers = {
-    R::SILKPILLOW,    R::CHERRY,        R::ANKLEWEIGHT,   R::POLISHEDARMOR,  R::BLACKBELT,
-    R::SPINACH,       R::GLASSSHIELD,   R::MAGICMUSHROOM, R::RAVENSDIADEM,   R::PIGGYBANK,
-    R::METALDETECTOR, R::BIONICARM,     R::LEAFCLOVER,    R::FAMILYHEIRLOOM, R::COUPON,
-    R::CURSEDCROWN,   R::STACKEDBAMBOO, R::CAFFEINEPILLS, R::EYEPATCH,       R::TRANQUILIZER,
-    R::CYANIDE,       R::HOLYSYMBOL,    R::CROWNOFTHORNS, R::PRAYERBEADS,    R::NONE,
-};
+// NONE is no relic at all; every relic kind has a class of its own.
+const std::set<R> kRelicMarkers = {R::NONE};
 // Relics whose behaviour is not built yet.
 const std::set<R> kRelicsNotBuiltYet = {
     R::BANDAID,
@@ -63,9 +57,7 @@ const std::set<R> kRelicsNotBuiltYet = {
     R::SPIKEDSHIELD,
     R::SPRING,
     R::POCKETWATCH,
-    R::NAZAR,
     R::MOSS,
-    R::RABBITFOOT,
     R::ARROWHEAD,
     R::EXCHANGETOKEN,
     R::REDPOTION,
@@ -73,7 +65,6 @@ const std::set<R> kRelicsNotBuiltYet = {
     R::SPIKEDMACE,
     R::RUNICCUBE,
     R::VALYRIANSHIELD,
-    R::SEASTAR,
     R::GASOLINE,
     R::BROKENWAND,
     R::PHANTOMRING,
@@ -84,9 +75,6 @@ const std::set<R> kRelicsNotBuiltYet = {
     R::LIONAMULET,
     R::HEXBAG,
     R::ALHAZREDSRING,
-    R::TIMECAPSULE,
-    R::PINATA,
-    R::CURSEDCHEST,
     R::SOULJAR,
     R::TABLELEG,
     R::BARBEDWIRE,
