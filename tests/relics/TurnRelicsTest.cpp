@@ -354,6 +354,18 @@ TEST_F(TurnRelicsInAFight, SpringGainedAtThreeIsArmedAlikeFreshOrRestored) {
     }
 }
 
+// The bonus goes at the first turn end only; later turn ends take nothing more.
+TEST_F(TurnRelicsInAFight, SteroidTakesItsPowerBackOnce) {
+    SetUpRunWith(R::STEROID, 0, std::vector<std::string>(10, "Slash"));
+    StartFight();
+    EXPECT_EQ(PlayerStacks(T::POWER), 4);
+    for (int turn = 0; turn < 2; ++turn) {
+        ASSERT_TRUE(game->Press("EndTurnButton"));
+        ASSERT_TRUE(game->RunUntil([this] { return Idle(GameState::PLAYERTURN); }));
+        EXPECT_EQ(PlayerStacks(T::POWER), 0);
+    }
+}
+
 // The counters count across fights: the run record keeps what the relic's X reached.
 TEST_F(TurnRelicsInAFight, ValyrianShieldsCountIsSavedWithTheRun) {
     SetUpRunWith(R::VALYRIANSHIELD, 0, std::vector<std::string>(10, "Slash"));
