@@ -5,12 +5,12 @@
 
 #include "combat/BoardManager.hpp"
 #include "combat/EffectQueue.hpp"
+#include "combat/Encounter.hpp"
 #include "combat/NamedCardEffects.hpp"
 #include "combat/PlayerManager.hpp"
 #include "core/RandomManager.hpp"
 #include "enemies/Enemy.hpp"
 #include "relics/Curse.hpp"
-#include "run/EncounterManager.hpp"
 #include "statuses/CharacterBuffDebuff.hpp"
 
 namespace mb {
@@ -206,11 +206,8 @@ void Kiwi::Start() {
 }
 
 void Kiwi::Heal() {
-    const EncounterManager* encounter = EncounterManager::instance.get();
     const PlayerManager* player = Player();
-    if (encounter == nullptr || player == nullptr ||
-        encounter->encounterType != EncounterManager::EncounterType::BOSS)
-        return;
+    if (player == nullptr || !Encounter::Current().IsBossFight()) return;
     QueueRecord({RecordEffect(Target::SELF, Effect::HEAL, static_cast<int>(player->baseMaxHealth * 0.25f))});
 }
 

@@ -11,7 +11,6 @@
 #include "combat/ProcEffect.hpp"
 #include "relics/Relic.hpp"
 #include "relics/TurnRelics.hpp"
-#include "run/EncounterManager.hpp"
 #include "statuses/Toughness.hpp"
 
 namespace mb::test {
