@@ -431,6 +431,14 @@ void BoardManager::RandomizeCardCostsAtHand() {
     }
 }
 
+void BoardManager::RevertEnergyCostsAtHand() {
+    for (const engine::Ref<CardObject>& card : hand) {
+        if (!card) continue;
+        card->RevertEnergyCostToOriginal();
+        card->UpdateCardDescription();
+    }
+}
+
 void BoardManager::DepleteRandomCardFromHand(const CardObject* except) {
     std::vector<CardObject*> candidates;
     for (const engine::Ref<CardObject>& card : hand)

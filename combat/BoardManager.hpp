@@ -185,6 +185,8 @@ public:
     void SetEnergyCosts0RandomCardAtHand();
     // New random costs for every card in the hand (the Disorient status).
     void RandomizeCardCostsAtHand();
+    // Every hand card back to the cost its own rules give.
+    void RevertEnergyCostsAtHand();
     void DepleteRandomCardFromHand(const CardObject* except);
     void DepleteAllCardsInHand(const CardObject* except);
     int DepleteAllNonAbilityCardsInHand(const CardObject* except);

@@ -27,6 +27,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "relics/Curse.hpp"
+#include "relics/TurnRelics.hpp"
 #include "statuses/CharacterBuffDebuff.hpp"
 
 namespace mb {
@@ -104,6 +105,10 @@ void CardObject::Initialize(const std::shared_ptr<Card>& source, int customEnerg
         effect = effect->Clone();
     ShowType();
     ShowArtwork();
+    // An armed spring makes every card created until the next card play cost 1.
+    if (const auto* spring = dynamic_cast<const Spring*>(PlayerManager::HeldRelic(RelicType::SPRING));
+        spring && spring->isProcced)
+        customEnergyCost = 1;
     Initialize(customEnergyCost, customDeplete, customFading, multicastAmount, isMulticast);
 }
 

@@ -6,6 +6,10 @@ std::optional<int> Encounter::CurrentAct() const {
     return std::nullopt;
 }
 
+bool Encounter::IsBossFight() const {
+    return false;
+}
+
 void Encounter::AddMuggedGold(int) {}
 
 void Encounter::MuggersEscaped() {}

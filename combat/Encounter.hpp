@@ -15,6 +15,8 @@ public:
 
     // The encounter's act; nullopt without an encounter.
     virtual std::optional<int> CurrentAct() const;
+    // Whether the fight is a boss encounter; false without an encounter.
+    virtual bool IsBossFight() const;
     virtual void AddMuggedGold(int gold);
     // A mugger got away: the won fight gives no reward.
     virtual void MuggersEscaped();

@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "combat/EffectQueue.hpp"
 #include "combat/PlayerManager.hpp"
 #include "core/RandomManager.hpp"
 #include "core/SaveLoadManager.hpp"
@@ -275,6 +276,35 @@ void Relic::Update() {
             picture->color = {v, v, v, 1};
         }
     }
+}
+
+std::shared_ptr<CardEffect> Relic::RecordEffect(Target target, Effect effectType, int value,
+                                                int repeatAmount) {
+    auto effect = std::make_shared<CardEffect>();
+    effect->targetType = target;
+    effect->effectType = effectType;
+    effect->value = std::to_string(value);
+    effect->repeatAmount = repeatAmount;
+    if (effectType == Effect::DRAWCARD) effect->cardDrawEnergyCost = -1;
+    return effect;
+}
+
+std::shared_ptr<CardEffect> Relic::RecordStatus(Target target, BuffDebuffType buffDebuffType, int value) {
+    auto effect = RecordEffect(target, Effect::BUFFDEBUFF, value);
+    effect->buffDebuffType = buffDebuffType;
+    return effect;
+}
+
+void Relic::QueueRecord(std::vector<std::shared_ptr<CardEffect>> effects, Character* target) {
+    EffectQueue::Current().ResolveEffects(effects, target, nullptr, true, this, PROC, false, false);
+}
+
+void Relic::QueueCustomEffect(std::string_view name) {
+    EffectQueue::Current().ResolveCustomEffect(std::string(name), this, PROC, false);
+}
+
+void Relic::ListenTo(Event event, const std::string& methodName) {
+    ObserverManager::GetInstance().AddObserver(ObserverManager::Key(event), methodName, &gameObject());
 }
 
 const engine::MethodTable& Relic::Methods() const {

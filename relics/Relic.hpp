@@ -11,6 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/BuffDebuffType.hpp"
+#include "cards/CardEffect.hpp"
+#include "core/ObserverManager.hpp"
 #include "core/RelicType.hpp"
 #include "core/TextTargets.hpp"
 #include "engine/Component.hpp"
@@ -26,6 +29,8 @@ class Text;
 }  // namespace engine
 
 namespace mb {
+
+class Character;
 
 class Relic : public engine::Component {
     ENGINE_COMPONENT(Relic)
@@ -97,6 +102,23 @@ public:
 
     void Update() override;
     const engine::MethodTable& Methods() const override;
+
+protected:
+    using Event = ObserverManager::EventType;
+    using Target = CardEffect::TargetType;
+    using Effect = CardEffect::EffectType;
+
+    // One effect of a relic record, its value fixed as text now; a card draw keeps the drawn
+    // card's cost.
+    static std::shared_ptr<CardEffect> RecordEffect(Target target, Effect effectType, int value,
+                                                    int repeatAmount = 1);
+    static std::shared_ptr<CardEffect> RecordStatus(Target target, BuffDebuffType buffDebuffType, int value);
+    // A record at the head of the queue that flashes this relic ("Proc") before it applies.
+    void QueueRecord(std::vector<std::shared_ptr<CardEffect>> effects, Character* target = nullptr);
+    // A named custom effect ahead of the first new group, flashing this relic before it acts.
+    void QueueCustomEffect(std::string_view name);
+    // Registers a handler of this relic's object on the bus, under the event's plain key.
+    void ListenTo(Event event, const std::string& methodName);
 
 private:
     static Relic* FindTemplate(Type type);

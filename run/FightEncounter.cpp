@@ -9,6 +9,11 @@ std::optional<int> FightEncounter::CurrentAct() const {
     return std::nullopt;
 }
 
+bool FightEncounter::IsBossFight() const {
+    const EncounterManager* encounter = EncounterManager::instance.get();
+    return encounter != nullptr && encounter->encounterType == EncounterManager::EncounterType::BOSS;
+}
+
 void FightEncounter::AddMuggedGold(int gold) {
     if (EncounterManager* encounter = EncounterManager::instance.get()) encounter->muggedGold += gold;
 }

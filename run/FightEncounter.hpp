@@ -8,6 +8,7 @@ namespace mb {
 class FightEncounter final : public Encounter {
 public:
     std::optional<int> CurrentAct() const override;
+    bool IsBossFight() const override;
     void AddMuggedGold(int gold) override;
     void MuggersEscaped() override;
     void EncounterWon() override;

@@ -48,39 +48,7 @@ const std::set<T> kStatusesNotBuiltYet = {};
 // NONE is no relic at all; every relic kind has a class of its own.
 const std::set<R> kRelicMarkers = {R::NONE};
 // Relics whose behaviour is not built yet.
-const std::set<R> kRelicsNotBuiltYet = {
-    R::BANDAID,
-    R::BUCKLER,
-    R::CAPACITOR,
-    R::MANDRAKE,
-    R::TRICKSTERSSLEEVE,
-    R::SPIKEDSHIELD,
-    R::SPRING,
-    R::POCKETWATCH,
-    R::MOSS,
-    R::ARROWHEAD,
-    R::EXCHANGETOKEN,
-    R::REDPOTION,
-    R::KIWI,
-    R::SPIKEDMACE,
-    R::RUNICCUBE,
-    R::VALYRIANSHIELD,
-    R::GASOLINE,
-    R::BROKENWAND,
-    R::PHANTOMRING,
-    R::PURPLEPILL,
-    R::CURSEDRING,
-    R::MAGICLAMB,
-    R::STEROID,
-    R::LIONAMULET,
-    R::HEXBAG,
-    R::ALHAZREDSRING,
-    R::SOULJAR,
-    R::TABLELEG,
-    R::BARBEDWIRE,
-    R::ANGELSTATUE,
-    R::SACREDBONE,
-};
+const std::set<R> kRelicsNotBuiltYet = {};
 
 // Every curse kind is a class of its own; none is missing.
 const std::set<CurseType> kCurseMarkers = {};
