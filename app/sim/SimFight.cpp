@@ -19,7 +19,8 @@ namespace {
 // Kinds the class may hold, in the registry's order, that the run does not hold yet; `relics` of
 // them drawn without repeats, each with the counter of a fresh gain.
 void GiveRelics(GameData& run, const FightSetup& setup) {
-    if (setup.relics <= 0) return;
+    // The first fight's lessons are for a fresh store, which holds only the class's own relics.
+    if (setup.relics <= 0 || setup.fight == kTutorialLineup) return;
     bool (*allowed)(RelicType) = setup.playerClass == 0   ? &Relic::IsWarrior
                                  : setup.playerClass == 1 ? &Relic::IsWarlock
                                                           : &Relic::IsPaladin;
