@@ -13,6 +13,7 @@
 #include "combat/LivePlayerView.hpp"
 #include "combat/PlayerScene.hpp"
 #include "core/BaseScene.hpp"
+#include "core/IconArt.hpp"
 #include "core/LanguageManager.hpp"
 #include "core/SoundManagerView.hpp"
 #include "core/StandInScreens.hpp"
@@ -24,6 +25,7 @@
 #include "relics/LiveRelicCatalogue.hpp"
 #include "run/EventScene.hpp"
 #include "run/FightEncounter.hpp"
+#include "run/IconSet.hpp"
 #include "run/LineupScenes.hpp"
 #include "run/LiveRunEvents.hpp"
 #include "run/LiveRunMap.hpp"
@@ -74,6 +76,7 @@ bool BootGame(std::string& error) {
     InstallSubsystems();
     try {
         CheckEnglish();
+        IconArt::LogMissing(IconSet::All());
         RegisterLineupScenes();
         engine::SceneManager::LoadBaseScene(kBaseSceneName);
     } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 
 #include "cards/CardChoice.hpp"
 #include "cards/CardEffect.hpp"
+#include "cards/CardEmblem.hpp"
 #include "cards/CardGrid.hpp"
 #include "cards/Deck.hpp"
 #include "cards/SpriteManager.hpp"
@@ -19,9 +20,6 @@
 namespace mb {
 namespace {
 constexpr int kRewardSound = 6;
-constexpr engine::Color kClassColors[] = {engine::Color::Hex(0xc0453a), engine::Color::Hex(0x7d4fc2),
-                                          engine::Color::Hex(0xd9a441)};
-
 std::string Emphasised(int value) {
     return "<size=30><color=#ffffff><b>" + std::to_string(value) + "</b></color></size>";
 }
@@ -107,18 +105,7 @@ void CardPicker::Initialize(const std::shared_ptr<Card>& cardP, int index, bool 
         cardImage->sprite = art;
         if (art) cardImage->SetNativeSize();
         cardImage->gameObject().SetActive(art != nullptr);
-        if (emblemImage) {
-            emblemImage->gameObject().SetActive(art == nullptr);
-            emblemImage->color = kClassColors[static_cast<int>(card->cardClass) % 3];
-            // A blade for attacks, a shield for abilities, a sun for passives, a crack for handicaps.
-            const bool attack = card->type == Card::Type::ATTACK;
-            emblemImage->shape = card->type == Card::Type::PASSIVE   ? engine::Image::Shape::CIRCLE
-                                 : card->type == Card::Type::ABILITY ? engine::Image::Shape::ROUNDED
-                                                                     : engine::Image::Shape::RECT;
-            engine::Transform& t = emblemImage->gameObject().transform;
-            t.localRotation = engine::Quaternion::Euler(0, 0, attack || handicap ? 45.0f : 0.0f);
-            t.localScale = attack ? engine::Vec3{0.35f, 1.3f, 1} : engine::Vec3::One();
-        }
+        if (emblemImage) CardEmblem::Show(*emblemImage, *card, art == nullptr);
     }
 
     const engine::Ref<engine::GameObject>* shown[] = {&attackBackground, &abilityBackground,

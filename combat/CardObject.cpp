@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/CardEmblem.hpp"
 #include "cards/Deck.hpp"
 #include "cards/SpriteManager.hpp"
 #include "combat/BoardManager.hpp"
@@ -55,9 +56,6 @@ void Post(Event event, const engine::Value& data = {}) {
 float Step(float dt, float rate) {
     return std::min(1.0f, dt * rate);
 }
-
-constexpr engine::Color kClassColors[] = {engine::Color::Hex(0xc0453a), engine::Color::Hex(0x7d4fc2),
-                                          engine::Color::Hex(0xd9a441)};
 
 engine::Vec3 LocalPoint(const engine::Value& target) {
     // Routines started by name carry their target as "x,y,z" text.
@@ -181,17 +179,7 @@ void CardObject::ShowType() {
         if (rarityParticles) rarityParticles->color = master->rarityColors[rarity];
     }
     ShowShine(false);
-    if (!emblemImage) return;
-    emblemImage->color = kClassColors[static_cast<int>(card->cardClass)];
-    // A blade for attacks, a shield for abilities, a sun for passives, a crack for handicaps.
-    const bool attack = card->type == Card::Type::ATTACK;
-    emblemImage->shape = card->type == Card::Type::PASSIVE   ? engine::Image::Shape::CIRCLE
-                         : card->type == Card::Type::ABILITY ? engine::Image::Shape::ROUNDED
-                                                             : engine::Image::Shape::RECT;
-    engine::Transform& t = emblemImage->gameObject().transform;
-    t.localRotation =
-        engine::Quaternion::Euler(0, 0, attack || card->type == Card::Type::HANDICAP ? 45.0f : 0.0f);
-    t.localScale = attack ? engine::Vec3{0.35f, 1.3f, 1} : engine::Vec3::One();
+    if (emblemImage) CardEmblem::Show(*emblemImage, *card, !cardImage || !cardImage->sprite);
 }
 
 void CardObject::ShowArtwork() {
@@ -199,7 +187,7 @@ void CardObject::ShowArtwork() {
     const engine::SpritePtr art = SpriteManager::Get().GetCardArtwork(card->name);
     cardImage->sprite = art;
     cardImage->gameObject().SetActive(art != nullptr);
-    if (emblemImage) emblemImage->gameObject().SetActive(art == nullptr);
+    if (emblemImage) CardEmblem::Show(*emblemImage, *card, art == nullptr);
 }
 
 void CardObject::ShowShine(bool shown) {
@@ -443,7 +431,7 @@ void CardObject::UpdateCardVisual() {
         if (bg) bg->color.a = a;
     if (!multicastCopy) {
         if (cardImage) cardImage->color.a = a;
-        if (emblemImage) emblemImage->color.a = a;
+        if (emblemImage) CardEmblem::SetAlpha(*emblemImage, a);
     }
     if (energyText) {
         std::string shown;

@@ -10,6 +10,8 @@
 #include "combat/PlayerManager.hpp"
 #include "combat/ProcEffect.hpp"
 #include "combat/Shapes.hpp"
+#include "core/PlayerClass.hpp"
+#include "core/SaveLoadManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Scene.hpp"
@@ -46,22 +48,91 @@ engine::Button* TextButton(const std::string& name, GameObject* parent, Vec2 anc
     return face->gameObject().AddComponent<engine::Button>();
 }
 
-// The player's figure: a few primitives in the class accent, eyes that read from afar.
-void Figure(GameObject* parent) {
+// What sets the classes apart at a glance: the accent of the body, the cloth below it and what
+// the figure holds.
+struct ClassLook {
+    Color body, legs, eyes;
+};
+
+ClassLook LookOf(PlayerClass playerClass) {
+    switch (playerClass) {
+        case PlayerClass::WARLOCK:
+            return {Color::Hex(0x7d4fc2), Color::Hex(0x3b2a5a), Color::Hex(0xb8f07a)};
+        case PlayerClass::PALADIN:
+            return {Color::Hex(0xd9a441), Color::Hex(0x5e4a2a), Color::Hex(0x16151c)};
+        case PlayerClass::WARRIOR:
+            break;
+    }
+    return {kWarrior, Color::Hex(0x5a2a26), Color::Hex(0x16151c)};
+}
+
+// The warrior's long blade with its guard and grip.
+void Blade(GameObject* figure) {
+    Shape("Blade", figure, {0.5f, 0}, {108, 190}, {18, 170}, Color::Hex(0xcfcfcf));
+    Shape("Guard", figure, {0.5f, 0}, {108, 100}, {52, 12}, Color::Hex(0x9a7a2c), engine::Image::Shape::RECT);
+    Shape("Grip", figure, {0.5f, 0}, {108, 78}, {12, 30}, Color::Hex(0x5e3a1c), engine::Image::Shape::RECT);
+}
+
+// The warlock's hood behind the head and a staff crowned with a glowing orb.
+void Staff(GameObject* figure) {
+    Shape("Staff", figure, {0.5f, 0}, {112, 170}, {12, 250}, Color::Hex(0x5e3a1c),
+          engine::Image::Shape::RECT);
+    Shape("OrbGlow", figure, {0.5f, 0}, {112, 312}, {64, 64}, Color(0.72f, 0.94f, 0.48f, 0.3f),
+          engine::Image::Shape::CIRCLE);
+    Shape("Orb", figure, {0.5f, 0}, {112, 312}, {36, 36}, Color::Hex(0xb8f07a), engine::Image::Shape::CIRCLE);
+}
+
+// The paladin's kite shield with its cross, held before the body's side.
+void Shield(GameObject* figure) {
+    engine::Image* shield = Shape("Shield", figure, {0.5f, 0}, {100, 170}, {80, 104}, Color::Hex(0xdcd6cc));
+    shield->cornerRadius = 30;
+    shield->outlineWidth = 5;
+    shield->outlineColor = Color::Hex(0x9a7a2c);
+    Shape("CrossUpright", figure, {0.5f, 0}, {100, 170}, {14, 64}, Color::Hex(0xd9a441),
+          engine::Image::Shape::RECT);
+    Shape("CrossBar", figure, {0.5f, 0}, {100, 184}, {46, 14}, Color::Hex(0xd9a441),
+          engine::Image::Shape::RECT);
+}
+
+// The player's figure: a few primitives in the class accent, eyes that read from afar (a pale
+// glint in each), and what the class holds.
+void Figure(GameObject* parent, PlayerClass playerClass) {
+    const ClassLook look = LookOf(playerClass);
     GameObject* figure = Node("Figure", parent, {0.5f, 0.5f}, {0, 150}, {240, 320});
     Shape("Shadow", figure, {0.5f, 0}, {0, 0}, {220, 36}, kFloor, engine::Image::Shape::CIRCLE);
-    Shape("LegLeft", figure, {0.5f, 0}, {-36, 60}, {40, 110}, Color::Hex(0x5a2a26));
-    Shape("LegRight", figure, {0.5f, 0}, {36, 60}, {40, 110}, Color::Hex(0x5a2a26));
-    engine::Image* body = Shape("Body", figure, {0.5f, 0}, {0, 170}, {150, 160}, kWarrior);
+    if (playerClass == PlayerClass::WARLOCK) {
+        // A robe to the ground in place of legs.
+        engine::Image* robe = Shape("Robe", figure, {0.5f, 0}, {0, 74}, {170, 140}, look.legs);
+        robe->cornerRadius = 20;
+        engine::Image* hood =
+            Shape("Hood", figure, {0.5f, 0}, {0, 286}, {128, 124}, look.legs, engine::Image::Shape::CIRCLE);
+        hood->raycastTarget = false;
+    } else {
+        Shape("LegLeft", figure, {0.5f, 0}, {-36, 60}, {40, 110}, look.legs);
+        Shape("LegRight", figure, {0.5f, 0}, {36, 60}, {40, 110}, look.legs);
+    }
+    engine::Image* body = Shape("Body", figure, {0.5f, 0}, {0, 170}, {150, 160}, look.body);
     body->cornerRadius = 36;
     Shape("Belt", figure, {0.5f, 0}, {0, 112}, {150, 16}, Color::Hex(0x3a2a1e), engine::Image::Shape::RECT);
     Shape("Head", figure, {0.5f, 0}, {0, 282}, {100, 100}, Color::Hex(0xe2c4a0),
           engine::Image::Shape::CIRCLE);
-    Shape("EyeLeft", figure, {0.5f, 0}, {-18, 288}, {14, 18}, Color::Hex(0x16151c),
-          engine::Image::Shape::CIRCLE);
-    Shape("EyeRight", figure, {0.5f, 0}, {18, 288}, {14, 18}, Color::Hex(0x16151c),
-          engine::Image::Shape::CIRCLE);
-    Shape("Blade", figure, {0.5f, 0}, {108, 190}, {18, 170}, Color::Hex(0xcfcfcf));
+    if (playerClass == PlayerClass::PALADIN)
+        Shape("Helm", figure, {0.5f, 0}, {0, 318}, {104, 30}, Color::Hex(0xdcd6cc),
+              engine::Image::Shape::ROUNDED);
+    for (const float side : {-1.0f, 1.0f}) {
+        const char* eye = side < 0 ? "EyeLeft" : "EyeRight";
+        Shape(eye, figure, {0.5f, 0}, {side * 18, 288}, {14, 18}, look.eyes, engine::Image::Shape::CIRCLE);
+        Shape(std::string(eye) + "Glint", figure, {0.5f, 0}, {side * 18 + 3, 293}, {5, 5},
+              Color::Hex(0xece6d9), engine::Image::Shape::CIRCLE);
+    }
+    switch (playerClass) {
+        case PlayerClass::WARLOCK:
+            return Staff(figure);
+        case PlayerClass::PALADIN:
+            return Shield(figure);
+        case PlayerClass::WARRIOR:
+            return Blade(figure);
+    }
 }
 
 void HealthBar(GameObject* side, PlayerManager& player) {
@@ -239,7 +310,7 @@ void BuildPlayerScene() {
     player->floatingCanvas = engine::Ref<GameObject>(floating);
     player->effectOffset = {0, 150};
     player->floatingTextOffset = {0, 360};
-    Figure(side);
+    Figure(side, static_cast<PlayerClass>(SaveLoadManager::Get().gameData.playerClass % 3));
     HealthBar(side, *player);
     TopBar(root, *player);
     ZoomPanel(root, *player);

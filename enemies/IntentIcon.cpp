@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/Shapes.hpp"
+#include "core/IconArt.hpp"
 
 namespace mb {
 namespace {
@@ -129,9 +130,12 @@ void IntentIcon::Build(engine::Image& icon) {
 void IntentIcon::Show(engine::Image& icon, EnemyAttack::IntentionType type) {
     const auto shown = static_cast<size_t>(type);
     const auto& names = EnemyAttack::intentionTypeNames;
+    // The type's picture, when there is one, replaces both the drawn group and its ground.
+    icon.sprite = IconArt::Find("Intents", names.MemberName(type));
+    const bool picture = icon.sprite && icon.sprite->HasFile();
     for (size_t i = 0; i < names.Names().size(); ++i)
-        if (GameObject* group = icon.gameObject().Find(names[i])) group->SetActive(i == shown);
-    icon.color = Ground(type);
+        if (GameObject* group = icon.gameObject().Find(names[i])) group->SetActive(!picture && i == shown);
+    icon.color = picture ? Color::White() : Ground(type);
 }
 
 }  // namespace mb

@@ -1,7 +1,8 @@
 #pragma once
-// IntentIcon: the intent icons drawn from primitives until icon files can be loaded: a sword, a
-// shield, arrows up and down, a question mark, a skull, a broken chain and their pairs, one group
-// per intention type under the enemy's intention image, of which the shown type's is active.
+// IntentIcon: the intent icons, each type's picture from Icons/Intents/<type>. A type without
+// one keeps its stand-in drawn from primitives (a sword, a shield, arrows up and down, a question
+// mark, a skull, a broken chain and their pairs): one group per intention type under the enemy's
+// intention image, of which the shown type's is active.
 #include "enemies/EnemyAttack.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/ui/Image.hpp"
@@ -12,7 +13,7 @@ class IntentIcon {
 public:
     // One child group per intention type, in the type's order, all hidden.
     static void Build(engine::Image& icon);
-    // Shows the type's group (and its ground colour) and hides the others.
+    // Shows the type's picture, or else its group (and its ground colour), and hides the others.
     static void Show(engine::Image& icon, EnemyAttack::IntentionType type);
 };
 

@@ -1,6 +1,8 @@
 #include "engine/Resources.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -49,6 +51,64 @@ std::optional<Vec2> PngSize(const std::string& file) {
                (uint32_t(header[at + 2]) << 8) | uint32_t(header[at + 3]);
     };
     return Vec2{static_cast<float>(be32(16)), static_cast<float>(be32(20))};
+}
+
+// A number at the start of an attribute value ("64", "64px", "12.5"); 0 when there is none.
+float LeadingNumber(std::string_view text) {
+    float value = 0;
+    const std::string s(text.substr(0, 32));
+    try {
+        value = std::stof(s);
+    } catch (const std::exception&) {
+        return 0;
+    }
+    return std::isfinite(value) ? value : 0;
+}
+
+// The value of a quoted attribute inside one tag's text; none when the tag has no such attribute.
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        const bool wordStart = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+        size_t p = at + name.size();
+        while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p])))
+            ++p;
+        if (!wordStart || p + 1 >= tag.size() || tag[p] != '=') continue;
+        ++p;
+        while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p])))
+            ++p;
+        if (p >= tag.size() || (tag[p] != '"' && tag[p] != '\'')) continue;
+        const size_t end = tag.find(tag[p], p + 1);
+        if (end == std::string_view::npos) return std::nullopt;
+        return tag.substr(p + 1, end - p - 1);
+    }
+    return std::nullopt;
+}
+
+// Declared size from the root element: its width and height, else its view box. Only the head
+// of the file is read; the picture itself is parsed by the backend when it is drawn.
+std::optional<Vec2> SvgSize(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    const size_t open = head.find("<svg");
+    const size_t close = open == std::string::npos ? open : head.find('>', open);
+    if (close == std::string::npos) return std::nullopt;
+    const std::string_view tag = std::string_view(head).substr(open, close - open);
+    Vec2 size{0, 0};
+    if (auto w = Attribute(tag, "width")) size.x = LeadingNumber(*w);
+    if (auto h = Attribute(tag, "height")) size.y = LeadingNumber(*h);
+    if (size.x <= 0 || size.y <= 0) {
+        if (auto box = Attribute(tag, "viewBox")) {
+            float x = 0, y = 0, w = 0, h = 0;
+            std::string text(*box);
+            std::replace(text.begin(), text.end(), ',', ' ');
+            std::istringstream parts(text);
+            if (parts >> x >> y >> w >> h) size = {w, h};
+        }
+    }
+    if (!(size.x > 0 && size.y > 0)) size = {100, 100};
+    return size;
 }
 }  // namespace
 
@@ -111,13 +171,15 @@ std::vector<AssetFile> Resources::List(std::string_view folder, std::string_view
 
 namespace {
 struct SpriteAsset {
-    static constexpr std::string_view kExtension = ".png";
+    // A PNG at the same path wins: it is hand-finished artwork over the vector original.
+    static constexpr std::string_view kExtension = ".png|.svg";
     Sprite sprite;
     static std::shared_ptr<SpriteAsset> LoadAsset(const AssetFile& file) {
-        auto size = PngSize(file.filePath);
+        const bool vector = file.extension == ".svg";
+        auto size = vector ? SvgSize(file.filePath) : PngSize(file.filePath);
         if (!size) return nullptr;
         auto a = std::make_shared<SpriteAsset>();
-        a->sprite = Sprite{file.name, fs::absolute(file.filePath).string(), *size};
+        a->sprite = Sprite{file.name, fs::absolute(file.filePath).string(), *size, vector};
         return a;
     }
 };

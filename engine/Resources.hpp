@@ -69,7 +69,8 @@ public:
     }
 
     static std::shared_ptr<TextAsset> LoadText(std::string_view path) { return Load<TextAsset>(path); }
-    // A PNG as a sprite with its native size; null when there is no such picture.
+    // A PNG or, without one, an SVG as a sprite with its native size; null when there is no such
+    // picture (or its header cannot be read).
     static SpritePtr LoadSprite(std::string_view path);
     // Forgets the cached assets of a path (the next load reads the file again).
     static void Unload(std::string_view path);

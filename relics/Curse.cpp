@@ -44,7 +44,8 @@ engine::Ref<Curse> Build(const engine::AssetFile& file, Curse::Type expected) {
                                 std::string(curseTypeNames.MemberName(expected)));
     int X = 0;
     reader.Read("X", X);
-    const RelicTemplates::IconLook look = RelicTemplates::ReadIcon(reader);
+    const RelicTemplates::IconLook look =
+        RelicTemplates::ReadIcon(reader, "Curses", curseTypeNames.MemberName(type));
     reader.RejectUnknownMembers();
     const RelicTemplates::Icon icon =
         RelicTemplates::CreateIcon(std::string(curseTypeNames.MemberName(type)), look);

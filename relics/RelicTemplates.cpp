@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "core/IconArt.hpp"
 #include "engine/Resources.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/PointerHandler.hpp"
@@ -43,7 +44,8 @@ bool ParseColor(const std::string& text, engine::Color& out) {
 
 }  // namespace
 
-RelicTemplates::IconLook RelicTemplates::ReadIcon(ContentReader& reader) {
+RelicTemplates::IconLook RelicTemplates::ReadIcon(ContentReader& reader, std::string_view iconFolder,
+                                                  std::string_view name) {
     const engine::Json* iconJson = reader.Take("icon");
     if (iconJson == nullptr) reader.Fail("icon", "is missing");
     ContentReader icon(*iconJson, reader.FilePath(), reader.Field("icon") + ".");
@@ -58,6 +60,9 @@ RelicTemplates::IconLook RelicTemplates::ReadIcon(ContentReader& reader) {
     if (!image.empty()) {
         look.sprite = engine::Resources::LoadSprite(image);
         if (!look.sprite) icon.Fail("image", "names no picture \"" + image + "\"");
+    } else if ((look.sprite = IconArt::Find(iconFolder, name))) {
+        // The picture has its own colours; the file's colour belongs to the lettered stand-in.
+        look.color = engine::Color::White();
     } else if (!glyph.empty()) {
         look.sprite = std::make_shared<engine::Sprite>(engine::Sprite{glyph, {}, {96, 96}});
     }
@@ -108,7 +113,7 @@ engine::Ref<Relic> RelicTemplates::Build(const engine::AssetFile& file) {
     reader.Read("warrior", values.warrior);
     reader.Read("warlock", values.warlock);
     reader.Read("paladin", values.paladin);
-    const IconLook look = ReadIcon(reader);
+    const IconLook look = ReadIcon(reader, "Relics", relicTypeNames.MemberName(values.type));
     reader.RejectUnknownMembers();
 
     // Only a file read in full becomes a template.

@@ -40,8 +40,9 @@ public:
 
     // Every template of the folder, in load order.
     static std::vector<Entry> LoadAll();
-    // The file's "icon": {"color", "glyph"} (a drawn stand-in) or {"color", "image"}.
-    static IconLook ReadIcon(ContentReader& reader);
+    // The file's "icon": {"color", "image"}, or {"color", "glyph"} with the picture of `name`
+    // in the icon folder, or without one a drawn stand-in.
+    static IconLook ReadIcon(ContentReader& reader, std::string_view iconFolder, std::string_view name);
     // A new template object named `name` with the icon's picture, a press area and the counter
     // label. Called once the whole file has been read, so a broken file leaves no template.
     static Icon CreateIcon(const std::string& name, const IconLook& look);

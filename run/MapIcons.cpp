@@ -1,8 +1,10 @@
 #include "run/MapIcons.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include "combat/Shapes.hpp"
+#include "core/IconArt.hpp"
 
 namespace mb::mapicons {
 namespace {
@@ -118,11 +120,24 @@ float PlateSize(Kind type) {
     return type == Kind::BOSS ? 120 : 80;
 }
 
+std::string_view IconName(Kind type) {
+    static constexpr std::string_view names[] = {"NORMAL", "ELITE", "CHEST", "EVENT", "SHOP", "REST", "BOSS"};
+    const auto index = static_cast<size_t>(type);
+    return index < std::size(names) ? names[index] : std::string_view{};
+}
+
 engine::Image* Draw(Kind type, GameObject* parent) {
     const float size = PlateSize(type);
     engine::Image* plate = Part("Plate", parent, {0, 0}, {size, size}, PlateColor(type), S::CIRCLE);
     plate->outlineWidth = 4;
     plate->outlineColor = shapes::kBorder;
+    if (engine::SpritePtr picture = IconArt::Find("MapNodes", IconName(type))) {
+        engine::Image* glyph = Part("Glyph", parent, {0, 0}, {size * 0.72f, size * 0.72f}, Color::White());
+        glyph->sprite = std::move(picture);
+        glyph->preserveAspect = true;
+        glyph->raycastTarget = false;
+        return plate;
+    }
     GameObject* glyph = shapes::Node("Glyph", parent, {0.5f, 0.5f}, {0, 0}, {size, size});
     if (type == Kind::BOSS) glyph->transform.localScale = {1.4f, 1.4f, 1};
     switch (type) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/ContentReader.hpp"
+#include "core/IconArt.hpp"
 #include "engine/Resources.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -86,6 +87,13 @@ engine::GameObject* Build(BuffDebuffType type, const engine::AssetFile& file) {
     if (!imageName.empty()) {
         iconImage->sprite = engine::Resources::LoadSprite(imageName);
         if (!iconImage->sprite) reader.Fail("icon.image", "names no picture \"" + imageName + "\"");
+    } else {
+        iconImage->sprite = IconArt::Find("BuffDebuffs", buffDebuffTypeNames.MemberName(type));
+    }
+    // A picture carries its own colours and needs no letters; the coloured glyph is its stand-in.
+    if (iconImage->sprite && iconImage->sprite->HasFile()) {
+        iconImage->color = engine::Color::White();
+        glyph.clear();
     }
     auto* glyphText = engine::GameObject::Create("Glyph", iconObject)->AddComponent<engine::Text>();
     glyphText->text = glyph;

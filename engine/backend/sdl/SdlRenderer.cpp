@@ -53,6 +53,14 @@ void Rotate(std::vector<Vec2>& points, Vec2 centre, float degrees) {
     }
 }
 
+// The pixel side an SVG is rasterised at for a drawn side: rounded up to a step of 8 (16 above
+// 128), so a tweened size reuses a few textures; at most 2048.
+int RasterSide(float drawn) {
+    const int side = std::clamp(static_cast<int>(std::ceil(drawn)), 1, 2048);
+    const int step = side > 128 ? 16 : 8;
+    return std::min((side + step - 1) / step * step, 2048);
+}
+
 // Triangles fanned out from the first of `count` points of a convex outline. A fan from the
 // centre would be simpler, but SDL's software renderer mistakes pairs of right triangles with
 // axis-aligned legs (a square turned 45 degrees) for rectangles and fills the wrong area.
@@ -273,29 +281,44 @@ void SdlRenderer::DrawLine(Vec2 a, Vec2 b, float lineWidth, Color c) {
     DrawTriangles(shape, c);
 }
 
-SDL_Texture* SdlRenderer::SpriteTexture(const std::string& path) {
-    auto it = sprites.find(path);
+SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, const SDL_FRect& dst) {
+    std::string key = sprite.filePath;
+    int rasterW = 0, rasterH = 0;
+    if (sprite.vector) {
+        rasterW = RasterSide(dst.w);
+        rasterH = RasterSide(dst.h);
+        key += "@" + std::to_string(rasterW) + "x" + std::to_string(rasterH);
+    }
+    auto it = sprites.find(key);
     if (it == sprites.end()) {
         SdlPtr<SDL_Texture> texture;
-        if (const SdlPtr<SDL_Surface> surface(IMG_Load(path.c_str())); surface)
-            texture.reset(SDL_CreateTextureFromSurface(renderer.get(), surface.get()));
+        SdlPtr<SDL_Surface> surface;
+        if (sprite.vector) {
+            if (SDL_RWops* file = SDL_RWFromFile(sprite.filePath.c_str(), "rb")) {
+                surface.reset(IMG_LoadSizedSVG_RW(file, rasterW, rasterH));
+                SDL_RWclose(file);
+            }
+        } else {
+            surface.reset(IMG_Load(sprite.filePath.c_str()));
+        }
+        if (surface) texture.reset(SDL_CreateTextureFromSurface(renderer.get(), surface.get()));
         if (!texture)
-            Log::Warning("cannot load the sprite " + path + ": " + IMG_GetError());
+            Log::Warning("cannot load the sprite " + key + ": " + IMG_GetError());
         else
             SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        it = sprites.emplace(path, std::move(texture)).first;
+        it = sprites.emplace(std::move(key), std::move(texture)).first;
     }
     return it->second.get();
 }
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, const Rect& r, Color tint, float rotationDegrees) {
     if (Hidden(tint) || !sprite.HasFile() || r.width <= 0 || r.height <= 0) return;
-    SDL_Texture* texture = SpriteTexture(sprite.filePath);
+    const SDL_FRect dst{r.x, height - r.y - r.height, r.width, r.height};
+    SDL_Texture* texture = SpriteTexture(sprite, dst);
     if (!texture) return;
     const SDL_Color c = SdlColor(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    const SDL_FRect dst{r.x, height - r.y - r.height, r.width, r.height};
     // SDL turns clockwise on a y-down screen; the engine turns counter-clockwise with y up.
     SDL_RenderCopyExF(renderer.get(), texture, nullptr, &dst, -rotationDegrees, nullptr, SDL_FLIP_NONE);
 }

@@ -61,14 +61,17 @@ private:
     // Draws `points` (y up) as the triangles listed in `indices`, all in one colour.
     void DrawTriangles(const std::vector<Vec2>& points, Color c);
     void ApplyClip();
-    SDL_Texture* SpriteTexture(const std::string& path);
+    // A picture's texture, loaded on first use; an SVG is rasterised for the drawn size (in a few
+    // sizes' steps, so a growing icon does not rasterise every frame) and kept per size.
+    SDL_Texture* SpriteTexture(const Sprite& sprite, const SDL_FRect& dst);
     // The last finished frame as opaque ARGB pixels, top row first.
     bool ReadFrame(std::vector<Uint32>& pixels, int& w, int& h, std::string& error);
 
     SDL_Window* window;
     SdlPtr<SDL_Renderer> renderer;
     SdlTextCache text;
-    std::unordered_map<std::string, SdlPtr<SDL_Texture>> sprites;  // null: the file would not load
+    // By file path (an SVG's with "@<width>x<height>"); null: the file would not load.
+    std::unordered_map<std::string, SdlPtr<SDL_Texture>> sprites;
     SdlPtr<SDL_Texture> frame;
     bool drawToTarget = true;
     bool frameFinished = false;
