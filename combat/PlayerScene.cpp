@@ -38,16 +38,6 @@ using namespace shapes;
 constexpr float kMargin = 48;
 constexpr float kIcon = 96;
 
-engine::Button* TextButton(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size,
-                           const std::string& text, Color color) {
-    engine::Image* face = Shape(name, parent, anchor, position, size, color);
-    face->raycastTarget = true;
-    face->outlineWidth = 3;
-    face->outlineColor = kBorder;
-    Label("Label", &face->gameObject(), {0.5f, 0.5f}, {0, 0}, size, text, 32, true);
-    return face->gameObject().AddComponent<engine::Button>();
-}
-
 // What sets the classes apart at a glance: the accent of the body, the cloth below it and what
 // the figure holds.
 struct ClassLook {

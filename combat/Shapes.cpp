@@ -1,6 +1,7 @@
 #include "combat/Shapes.hpp"
 
 #include "combat/Character.hpp"
+#include "engine/ui/Button.hpp"
 
 namespace mb::shapes {
 
@@ -84,6 +85,17 @@ void CombatantBars(engine::GameObject* side, Character& character, const BarLook
           kOverheal, engine::Image::Shape::CIRCLE);
     character.overhealImage = engine::Ref<engine::Image>(overheal);
     overheal->gameObject().SetActive(false);
+}
+
+engine::Button* TextButton(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
+                           engine::Vec2 position, engine::Vec2 size, const std::string& text,
+                           engine::Color color) {
+    engine::Image* face = Shape(name, parent, anchor, position, size, color);
+    face->raycastTarget = true;
+    face->outlineWidth = 3;
+    face->outlineColor = kBorder;
+    Label("Label", &face->gameObject(), {0.5f, 0.5f}, {0, 0}, size, text, 32, true);
+    return face->gameObject().AddComponent<engine::Button>();
 }
 
 }  // namespace mb::shapes

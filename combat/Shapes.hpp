@@ -14,6 +14,10 @@ namespace mb {
 class Character;
 }
 
+namespace engine {
+class Button;
+}
+
 namespace mb::shapes {
 
 inline constexpr engine::Color kPanel = engine::Color::Hex(0x2b2836);
@@ -45,6 +49,11 @@ engine::Image* Panel(const std::string& name, engine::GameObject* parent, engine
 engine::Text* Label(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
                     engine::Vec2 position, engine::Vec2 size, const std::string& text, float fontSize,
                     bool bold, engine::Alignment alignment = engine::Alignment::MIDDLE_CENTER);
+
+// A button in the game's look: a rounded face with a bold label.
+engine::Button* TextButton(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
+                           engine::Vec2 position, engine::Vec2 size, const std::string& text,
+                           engine::Color color);
 
 // The sizes of a combatant's health bar and of the armor and overheal plates at its ends.
 struct BarLook {

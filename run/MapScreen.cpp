@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/PlayerManager.hpp"
 #include "combat/Shapes.hpp"
 #include "core/LanguageManager.hpp"
 #include "core/SaveLoadManager.hpp"
+#include "core/Sound.hpp"
+#include "core/TextLanguageSetter.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "engine/Scene.hpp"
+#include "engine/Time.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -206,6 +210,66 @@ std::vector<MapScreen::AvailableNode> MapScreen::AvailableNodes() const {
     return available;
 }
 
+void MapScreen::OnMenuButtonPressed(int option) {
+    switch (option) {
+        case 0:
+            StartRoutine(FADE_IN_SETTINGS);
+            return;
+        case 1:
+            StartRoutine(FADE_OUT_SETTINGS);
+            return;
+        case 2:
+        case 3:
+            if (retireCheckWindow) retireCheckWindow->SetActive(option == 2);
+            return;
+        case 4:
+            // The death leads through game over, where the run's experience is granted; a main menu
+            // asked for on top of it would skip that screen.
+            if (PlayerManager* player = PlayerManager::instance.get()) player->Die(0);
+            return;
+        default:
+            return;
+    }
+}
+
+void MapScreen::PlaySound(int option) const {
+    Sound::Current().PlayOption(option);
+}
+
+engine::Routine MapScreen::FadeInSettings() {
+    StopRoutine(FADE_OUT_SETTINGS);
+    engine::CanvasGroup* group = settingsCanvasGroup.get();
+    if (group == nullptr) co_return;
+    group->gameObject().SetActive(true);
+    group->blocksRaycasts = group->interactable = true;
+    while (group->alpha < 1) {
+        group->alpha = std::min(1.0f, group->alpha + 3 * engine::Time::deltaTime);
+        co_await engine::NextFrame();
+        if (!settingsCanvasGroup) co_return;
+    }
+}
+
+engine::Routine MapScreen::FadeOutSettings() {
+    StopRoutine(FADE_IN_SETTINGS);
+    engine::CanvasGroup* group = settingsCanvasGroup.get();
+    if (group == nullptr) co_return;
+    group->blocksRaycasts = group->interactable = false;
+    while (group->alpha > 0) {
+        group->alpha = std::max(0.0f, group->alpha - 5 * engine::Time::deltaTime);
+        co_await engine::NextFrame();
+        if (!settingsCanvasGroup) co_return;
+    }
+    if (retireCheckWindow) retireCheckWindow->SetActive(false);
+    group->gameObject().SetActive(false);
+}
+
+const engine::MethodTable& MapScreen::Methods() const {
+    static const engine::MethodTable table = engine::MethodTable(Component::Methods())
+                                                 .Add(FADE_IN_SETTINGS, &MapScreen::FadeInSettings)
+                                                 .Add(FADE_OUT_SETTINGS, &MapScreen::FadeOutSettings);
+    return table;
+}
+
 // Dragging scrolls the map; a drag starts only inside the map's own part of the screen.
 void MapScreen::Update() {
     if (!canvas || !viewport) return;
@@ -231,6 +295,63 @@ void MapScreen::Update() {
 }
 
 namespace {
+engine::Text* Localised(engine::Text* text, const char* key) {
+    text->gameObject().AddComponent<TextLanguageSetter>()->key = key;
+    return text;
+}
+
+engine::Button* MenuButton(const char* name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size,
+                           const char* key, const char* english, Color color, MapScreen& screen, int option) {
+    engine::Button* button = TextButton(name, parent, anchor, position, size, english, color);
+    if (auto* label = button->gameObject().Find("Label")) Localised(label->GetComponent<engine::Text>(), key);
+    const engine::Ref<MapScreen> owner(&screen);
+    button->onClick.AddListener([owner, option] {
+        if (MapScreen* s = owner.get()) s->OnMenuButtonPressed(option);
+    });
+    return button;
+}
+
+// The menu button in the top bar's corner, the settings panel it opens (its switches come with
+// the settings), the retire button and its confirmation.
+void BuildMapMenu(GameObject* root, MapScreen& screen) {
+    MenuButton("MapMenuButton", root, {1, 1}, {-kMargin - 60, -kMargin - 44}, {120, 88}, "mapMenu", "II",
+               kPanel, screen, 0);
+    GameObject* panelRoot = Node("MapSettings", root, {0.5f, 0.5f}, {0, 0}, {1920, 1080});
+    panelRoot->GetComponent<engine::RectTransform>()->Stretch();
+    auto* group = panelRoot->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0;
+    Shape("Shade", panelRoot, {0.5f, 0.5f}, {0, 0}, {1920, 1080}, Color{0, 0, 0, 0.6f},
+          engine::Image::Shape::RECT)
+        ->gameObject()
+        .GetComponent<engine::RectTransform>()
+        ->Stretch();
+    engine::Image* panel = Panel("SettingsPanel", panelRoot, {0.5f, 0.5f}, {0, 0}, {820, 600});
+    panel->raycastTarget = true;
+    GameObject* inside = &panel->gameObject();
+    Localised(Label("Title", inside, {0.5f, 1}, {0, -70}, {760, 80}, "Settings", 56, true), "menuSettings");
+    Localised(Label("Text", inside, {0.5f, 0.5f}, {0, 60}, {720, 140},
+                    "Sound, music, camera shake and fast mode will be set here.", 30, false),
+              "mapSettingsText");
+    MenuButton("RetireButton", inside, {0.5f, 0}, {-200, 100}, {340, 110}, "retireRun", "Retire", kDebuff,
+               screen, 2);
+    MenuButton("MapSettingsCloseButton", inside, {0.5f, 0}, {200, 100}, {340, 110}, "menuClose", "Close",
+               kPanel, screen, 1);
+    engine::Image* check = Panel("RetireCheckWindow", panelRoot, {0.5f, 0.5f}, {0, 0}, {760, 420});
+    check->raycastTarget = true;
+    GameObject* ask = &check->gameObject();
+    Localised(Label("Question", ask, {0.5f, 1}, {0, -110}, {700, 140},
+                    "Retire this run? It ends here, as if you had fallen.", 34, true),
+              "retireQuestion");
+    MenuButton("RetireYesButton", ask, {0.5f, 0}, {-180, 90}, {300, 110}, "retireYes", "Retire", kDebuff,
+               screen, 4);
+    MenuButton("RetireNoButton", ask, {0.5f, 0}, {180, 90}, {300, 110}, "retireNo", "Keep going", kPanel,
+               screen, 3);
+    ask->SetActive(false);
+    panelRoot->SetActive(false);
+    screen.settingsCanvasGroup = engine::Ref<engine::CanvasGroup>(group);
+    screen.retireCheckWindow = engine::Ref<GameObject>(ask);
+}
+
 void BuildMapScene() {
     GameObject* root = GameObject::Create("MapCanvas");
     auto* canvas = root->AddComponent<engine::Canvas>();
@@ -264,6 +385,7 @@ void BuildMapScene() {
     engine::Text* title = Label("ActText", titleRoot, {0, 1}, {kMargin + 420, -kMargin - 44}, {840, 88}, "",
                                 64, true, engine::Alignment::MIDDLE_LEFT);
     screen->actText = title;
+    BuildMapMenu(titleRoot, *screen);
 }
 }  // namespace
 

@@ -15,10 +15,12 @@
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
+#include "engine/Routine.hpp"
 #include "run/MapGenerator.hpp"
 
 namespace engine {
 class Canvas;
+class CanvasGroup;
 class GameObject;
 class Text;
 }  // namespace engine
@@ -49,6 +51,11 @@ public:
     engine::Ref<engine::GameObject> pathLayer;
     engine::Ref<engine::GameObject> nodeLayer;
     engine::Ref<engine::Text> actText;
+    // The map's menu: its settings panel and the retire confirmation.
+    engine::Ref<engine::CanvasGroup> settingsCanvasGroup;
+    engine::Ref<engine::GameObject> retireCheckWindow;
+    static constexpr const char* FADE_IN_SETTINGS = "FadeInSettings";
+    static constexpr const char* FADE_OUT_SETTINGS = "FadeOutSettings";
 
     // The map of the current run: built, drawn and scrolled to the nodes that can be taken.
     void StartGeneration();
@@ -64,11 +71,19 @@ public:
     // "actX" with the act, after "torment" and the difficulty above 0.
     static std::string ActTitle(int currentAct, int difficultyLevel);
 
+    // 0 opens the settings panel, 1 closes it, 2 asks to retire, 3 takes the question back, 4
+    // retires the run.
+    void OnMenuButtonPressed(int option);
+    void PlaySound(int option) const;
+
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    const engine::MethodTable& Methods() const override;
 
 private:
+    engine::Routine FadeInSettings();
+    engine::Routine FadeOutSettings();
     void DrawMap();
     void DrawPath(MapNode& from, MapNode& to);
     void Fit();

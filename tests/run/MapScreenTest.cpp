@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "MapFixture.hpp"
+#include "combat/PlayerManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
 
@@ -170,6 +172,28 @@ TEST_F(MapScreenTest, EachSiteStandInReturnsToTheMap) {
         EXPECT_EQ(Master().currentState, State::MAP);
         EXPECT_EQ(engine::SceneManager::GetSceneByName(site), nullptr);
     }
+}
+
+// The menu's panel fades in, the retire question can be taken back, and a retire ends the run
+// through the player's death: game over, not a main menu over it.
+TEST_F(MapScreenTest, TheMenuOpensSettingsAndARetireEndsTheRunOnTheGameOverScreen) {
+    OpenMap({});
+    ASSERT_TRUE(Game().Press("MapMenuButton"));
+    ASSERT_TRUE(Game().RunUntil([] { return Screen().settingsCanvasGroup->alpha >= 1; }, 120));
+    ASSERT_TRUE(Game().Press("RetireButton"));
+    Game().RunFrames(2);
+    ASSERT_TRUE(Screen().retireCheckWindow->activeSelf());
+    ASSERT_TRUE(Game().Press("RetireNoButton"));
+    Game().RunFrames(2);
+    EXPECT_FALSE(Screen().retireCheckWindow->activeSelf());
+    EXPECT_EQ(Master().currentState, State::MAP);
+
+    ASSERT_TRUE(Game().Press("RetireButton"));
+    Game().RunFrames(2);
+    ASSERT_TRUE(Game().Press("RetireYesButton"));
+    ASSERT_TRUE(Game().RunUntil([] { return Settled() && Master().currentState == State::GAMEOVER; }));
+    EXPECT_TRUE(PlayerManager::instance == nullptr || PlayerManager::instance->isDead);
+    EXPECT_NE(engine::SceneManager::GetSceneByName("GameOverScene"), nullptr);
 }
 
 }  // namespace
