@@ -265,6 +265,13 @@ void EventManager::HideB1B2() {
     if (engine::Button* b = buttons[2].get()) b->gameObject().SetActive(false);
 }
 
+void EventManager::NextStep(int text, int label, int nextPhase) {
+    ShowText(text);
+    HideB1B2();
+    ShowLabel(label);
+    phase = nextPhase;
+}
+
 void EventManager::GoldLoot(int min, int max) {
     const int amount = Draw(min, max);
     Loot().AddGoldLoot(amount);

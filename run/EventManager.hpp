@@ -101,6 +101,8 @@ private:
     void ShowButton1Label(int result);
     void HideB1();
     void HideB1B2();
+    // The usual step on: a new text, only the first button left with a new label, the next phase.
+    void NextStep(int text, int label, int nextPhase);
     void GoldLoot(int min, int max);
     void RelicLoot(RelicType type, bool isDrawn);
     void CardChoice();

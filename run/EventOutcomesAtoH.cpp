@@ -13,10 +13,7 @@ namespace mb {
 
 engine::Routine EventManager::ADarkGift(int action) {
     if (action == 0 && phase == 0) {
-        ShowLabel(2);
-        HideB1();
-        ShowText(0);
-        phase = 1;
+        NextStep(0, 2, 1);
     } else if (action == 0 && phase == 1) {
         co_await LoseHealth(15);
         if (PlayerDown()) co_return;
@@ -25,10 +22,7 @@ engine::Routine EventManager::ADarkGift(int action) {
     } else if (action == 0 && phase == 2) {
         Map();
     } else if (action == 1) {
-        ShowText(1);
-        ShowLabel(3);
-        HideB1();
-        phase = 2;
+        NextStep(1, 3, 2);
     }
     co_return;
 }
@@ -44,10 +38,7 @@ engine::Routine EventManager::AShortBreak(int action) {
         LootManager::instance->AddGoldLoot(goldToGain);
         LootAndLeave();
     } else if (action == 1) {
-        ShowText(0);
-        HideB1B2();
-        ShowLabel(2);
-        phase = 1;
+        NextStep(0, 2, 1);
     } else if (action == 2) {
         ShowText(1);
         goldToGain = Draw(75, 100);
@@ -60,10 +51,7 @@ engine::Routine EventManager::AShortBreak(int action) {
 
 engine::Routine EventManager::AllTalkNoAction(int action) {
     if (action == 0 && phase == 0) {
-        ShowText(0);
-        HideB1();
-        ShowLabel(1);
-        phase = 1;
+        NextStep(0, 1, 1);
         GoldLoot(75, 100);
         LootAndStay();
     } else if (action == 0 && phase == 1) {
@@ -83,10 +71,7 @@ engine::Routine EventManager::Ambush(int action) {
         Map();
     } else if (action == 1) {
         LoseGold(100);
-        ShowText(0);
-        HideB1();
-        phase = 1;
-        ShowLabel(1);
+        NextStep(0, 1, 1);
     }
     co_return;
 }
@@ -108,10 +93,7 @@ engine::Routine EventManager::AncientTomb(int action) {
         ShowLabel(2);
         phase = 1;
     } else if (action == 2) {
-        ShowText(1);
-        HideB1B2();
-        ShowLabel(3);
-        phase = 2;
+        NextStep(1, 3, 2);
     }
     co_return;
 }
@@ -142,20 +124,14 @@ engine::Routine EventManager::Biohazard(int action) {
         HideB1B2();
         phase = 1;
     } else if (action == 2) {
-        ShowText(1);
-        ShowLabel(3);
-        HideB1B2();
-        phase = 2;
+        NextStep(1, 3, 2);
     }
     co_return;
 }
 
 engine::Routine EventManager::BlindMan(int action) {
     if (action == 0 && phase == 0) {
-        ShowText(0);
-        HideB1B2();
-        ShowLabel(1);
-        phase = 1;
+        NextStep(0, 1, 1);
     } else if (action == 0 && phase == 1) {
         AddCurse(CurseType::STINGY, 0);
         Map();
@@ -174,10 +150,7 @@ engine::Routine EventManager::BlindMan(int action) {
 
 engine::Routine EventManager::ChillOut(int action) {
     if (action == 0 && phase == 0) {
-        ShowText(0);
-        HideB1();
-        ShowLabel(1);
-        phase = 1;
+        NextStep(0, 1, 1);
     } else if (action == 0 && phase == 1) {
         Fight("Event3_ChillOut");
     } else if (action == 1) {
@@ -189,10 +162,7 @@ engine::Routine EventManager::ChillOut(int action) {
 
 engine::Routine EventManager::DarkSide(int action) {
     if (action == 0 && phase == 0) {
-        ShowText(0);
-        HideB1B2();
-        ShowLabel(2);
-        phase = 1;
+        NextStep(0, 2, 1);
     } else if (action == 0 && phase == 1) {
         AddCurse(CurseType::NECROTIC, 0);
         Map();
@@ -201,10 +171,7 @@ engine::Routine EventManager::DarkSide(int action) {
         if (PlayerDown()) co_return;
         Map();
     } else if (action == 1) {
-        ShowText(1);
-        ShowLabel(3);
-        HideB1B2();
-        phase = 2;
+        NextStep(1, 3, 2);
     } else if (action == 2) {
         const bool warlock = PlayerClassIndex() == static_cast<int>(PlayerClass::WARLOCK);
         RelicLoot(warlock ? RelicType::CYANIDE : RelicType::CURSEDRING, false);
@@ -221,10 +188,7 @@ engine::Routine EventManager::DontTryThisAtHome(int action) {
         if (PlayerDown()) co_return;
         Map();
     } else if (action == 1) {
-        ShowText(0);
-        HideB1();
-        ShowLabel(1);
-        phase = 1;
+        NextStep(0, 1, 1);
     }
     co_return;
 }
@@ -254,10 +218,7 @@ engine::Routine EventManager::EnchantedDoor(int action) {
         }
         SetGreyed(1, PlayerManager::instance->GetCurrentHealth() < 4);
     } else if (action == 2) {
-        ShowText(1);
-        HideB1B2();
-        ShowLabel(5);
-        phase = 2;
+        NextStep(1, 5, 2);
     }
     co_return;
 }
@@ -285,10 +246,7 @@ engine::Routine EventManager::ForgedByFire(int action) {
         RelicLoot(RelicType::LIONAMULET, false);
         LootAndLeave();
     } else if (action == 1) {
-        ShowText(0);
-        HideB1();
-        ShowLabel(1);
-        phase = 1;
+        NextStep(0, 1, 1);
     }
     co_return;
 }
@@ -326,10 +284,7 @@ engine::Routine EventManager::GondarfTheWhite(int action) {
 
 engine::Routine EventManager::GreedIsGood(int action) {
     if (action == 0 && phase == 0) {
-        ShowText(0);
-        HideB1B2();
-        ShowLabel(3);
-        phase = 1;
+        NextStep(0, 3, 1);
     } else if (action == 0 && phase == 1) {
         Map();
     } else if (action == 0 && phase == 2) {
@@ -338,15 +293,9 @@ engine::Routine EventManager::GreedIsGood(int action) {
         EncounterManager::customCase = "GreedIsGood";
         Fight("Event3_GreedIsGood");
     } else if (action == 1) {
-        ShowText(1);
-        HideB1B2();
-        ShowLabel(4);
-        phase = 2;
+        NextStep(1, 4, 2);
     } else if (action == 2) {
-        ShowText(2);
-        HideB1B2();
-        ShowLabel(4);
-        phase = 3;
+        NextStep(2, 4, 3);
     }
     co_return;
 }

@@ -25,10 +25,7 @@ CurseType RingCurse() {
 
 engine::Routine EventManager::Idiots(int action) {
     if (action == 0 && phase == 0) {
-        ShowText(0);
-        ShowLabel(1);
-        HideB1();
-        phase = 1;
+        NextStep(0, 1, 1);
     } else if (action == 0 && phase == 1) {
         AddCurse(RingCurse(), 1);
         Map();
@@ -41,19 +38,13 @@ engine::Routine EventManager::Idiots(int action) {
 
 engine::Routine EventManager::ItsATrap(int action) {
     if (action == 0 && phase == 0) {
-        ShowText(0);
-        ShowLabel(2);
-        HideB1();
-        phase = 1;
+        NextStep(0, 2, 1);
     } else if (action == 0 && (phase == 1 || phase == 2)) {
         co_await LoseHealth(phase == 1 ? 3 : 6);
         if (PlayerDown()) co_return;
         Map();
     } else if (action == 1) {
-        ShowText(1);
-        ShowLabel(3);
-        HideB1();
-        phase = 2;
+        NextStep(1, 3, 2);
         const Relic::DropType rarity = Draw(0, 2) == 0 ? Relic::DropType::COMMON : Relic::DropType::UNCOMMON;
         RelicLoot(Relic::GetRandomRelic(rarity, false), true);
         LootAndStay();
@@ -87,10 +78,7 @@ engine::Routine EventManager::KarmaIsAWitch(int action) {
         if (PlayerDown()) co_return;
         Fight("Event2_KarmaIsAWitch");
     } else if (action == 1) {
-        ShowText(0);
-        HideB1();
-        ShowLabel(1);
-        phase = 1;
+        NextStep(0, 1, 1);
     }
     co_return;
 }
@@ -102,10 +90,7 @@ engine::Routine EventManager::LetThereBeLight(int action) {
         HealBase(0.25f);
         Map();
     } else if (action == 1) {
-        ShowText(0);
-        HideB1();
-        ShowLabel(1);
-        phase = 1;
+        NextStep(0, 1, 1);
     }
     co_return;
 }
@@ -125,10 +110,7 @@ engine::Routine EventManager::LostInTheDungeon(int action) {
 
 engine::Routine EventManager::MakeAWish(int action) {
     if (action == 0 && phase == 0) {
-        ShowText(0);
-        ShowLabel(1);
-        HideB1B2();
-        phase = 1;
+        NextStep(0, 1, 1);
     } else if (action == 0 && phase == 1) {
         Fight("Event3_MakeAWish");
     } else if (action == 1) {
@@ -150,10 +132,7 @@ engine::Routine EventManager::MirageOrIsIt(int action) {
         if (PlayerDown()) co_return;
         Fight("Event1_MirageOrIsIt");
     } else if (action == 1) {
-        ShowText(0);
-        HideB1();
-        ShowLabel(1);
-        phase = 1;
+        NextStep(0, 1, 1);
     }
     co_return;
 }
@@ -181,10 +160,7 @@ engine::Routine EventManager::PetSpiders(int action) {
     } else if (action == 0 && phase == 1) {
         Fight("Event3_PetSpiders");
     } else if (action == 1) {
-        ShowText(0);
-        HideB1();
-        ShowLabel(1);
-        phase = 1;
+        NextStep(0, 1, 1);
     }
     co_return;
 }
@@ -194,10 +170,7 @@ engine::Routine EventManager::RoyalRing(int action) {
         ShowText(1);
         phase = 1;
     } else if (action == 0 && phase == 1) {
-        phase = 2;
-        ShowText(2);
-        HideB1();
-        ShowLabel(3);
+        NextStep(2, 3, 2);
     } else if (action == 0 && phase == 2) {
         AddCurse(RingCurse(), 1);
         Map();
@@ -209,10 +182,7 @@ engine::Routine EventManager::RoyalRing(int action) {
                                                                                        : RelicType::TABLELEG;
         RelicLoot(ring, false);
         LootAndStay();
-        phase = 2;
-        HideB1();
-        ShowLabel(3);
-        ShowText(0);
+        NextStep(0, 3, 2);
     }
     co_return;
 }
@@ -225,10 +195,7 @@ engine::Routine EventManager::ShRoom(int action) {
         if (PlayerDown()) co_return;
         Map();
     } else if (action == 1) {
-        ShowText(0);
-        HideB1B2();
-        ShowLabel(1);
-        phase = 1;
+        NextStep(0, 1, 1);
     }
     co_return;
 }
@@ -243,10 +210,7 @@ void EventManager::Chest() {
 
 engine::Routine EventManager::SuspiciousLookingChest(int action) {
     if (action == 0 && phase == 0) {
-        ShowText(0);
-        HideB1();
-        ShowLabel(2);
-        phase = 1;
+        NextStep(0, 2, 1);
     } else if (action == 0 && phase == 1) {
         Chest();
     } else if (action == 0 && phase == 2) {
@@ -254,10 +218,7 @@ engine::Routine EventManager::SuspiciousLookingChest(int action) {
         if (PlayerDown()) co_return;
         Chest();
     } else if (action == 1) {
-        ShowText(1);
-        HideB1();
-        ShowLabel(3);
-        phase = 2;
+        NextStep(1, 3, 2);
     }
     co_return;
 }
@@ -273,15 +234,9 @@ engine::Routine EventManager::TheChoice(int action) {
         HealBase(0.5f);
         Map();
     } else if (action == 1) {
-        ShowText(0);
-        ShowLabel(2);
-        HideB1B2();
-        phase = 2;
+        NextStep(0, 2, 2);
     } else if (action == 2) {
-        ShowText(1);
-        ShowLabel(3);
-        HideB1B2();
-        phase = 1;
+        NextStep(1, 3, 1);
     }
     co_return;
 }
@@ -333,10 +288,7 @@ Relic::DropType ActDropType(int act) {
 
 engine::Routine EventManager::Treasure(int action) {
     if (action == 0 && phase == 0) {
-        ShowText(0);
-        HideB1();
-        ShowLabel(1);
-        phase = 1;
+        NextStep(0, 1, 1);
         GoldLoot(100, 150);
         RelicLoot(Relic::GetRandomRelic(ActDropType(Act()), false), true);
         LootAndStay();
@@ -384,10 +336,7 @@ engine::Routine EventManager::TreasureGoblin(int action) {
 
 engine::Routine EventManager::TrueBlood(int action) {
     if (action == 0 && phase == 0) {
-        ShowText(0);
-        HideB1();
-        ShowLabel(1);
-        phase = 1;
+        NextStep(0, 1, 1);
     } else if (action == 0 && phase == 1) {
         co_await LoseHealth(7);
         if (PlayerDown()) co_return;
@@ -439,10 +388,7 @@ engine::Routine EventManager::TrustTheSign(int action) {
 
 engine::Routine EventManager::UpAllNightToGetLucky(int action) {
     if (action == 0 && phase == 0) {
-        ShowText(0);
-        HideB1();
-        ShowLabel(1);
-        phase = 2;
+        NextStep(0, 1, 2);
     } else if (action == 0 && phase == 2) {
         // Set before the map transition saves the run, so the save keeps it.
         GameData& run = SaveLoadManager::Get().gameData;
@@ -463,10 +409,7 @@ engine::Routine EventManager::WhatIsLove(int action) {
         CardChoice();
         LootAndLeave();
     } else if (action == 1) {
-        ShowText(0);
-        HideB1();
-        ShowLabel(1);
-        phase = 1;
+        NextStep(0, 1, 1);
     }
     co_return;
 }
@@ -478,10 +421,7 @@ engine::Routine EventManager::WormsTeaParty(int action) {
         HealBase(0.25f);
         Map();
     } else if (action == 1) {
-        ShowText(0);
-        HideB1();
-        ShowLabel(1);
-        phase = 1;
+        NextStep(0, 1, 1);
     }
     co_return;
 }
