@@ -100,6 +100,10 @@ protected:
 
     // Registers a handler of this status's object on the bus.
     void ListenTo(const std::string& key, const std::string& methodName);
+    // The event's plain key, posted whoever it is about.
+    void ListenTo(ObserverManager::EventType event, const std::string& methodName) {
+        ListenTo(ObserverManager::Key(event), methodName);
+    }
     // Keys with the owner's, the player's or the owner's summoner's id.
     std::string OwnerKey(ObserverManager::EventType event) const;
     std::string PlayerKey(ObserverManager::EventType event) const;

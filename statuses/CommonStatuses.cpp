@@ -21,10 +21,6 @@ namespace {
 using Event = ObserverManager::EventType;
 using T = BuffDebuffType;
 
-std::string Plain(Event event) {
-    return ObserverManager::Key(event);
-}
-
 Character* Player() {
     return PlayerManager::instance.get();
 }
@@ -41,7 +37,7 @@ void Barrier::Start() {
 }
 
 void Disorient::Start() {
-    if (PlayerOwned()) ListenTo(Plain(Event::ONCARDUSE), "RandomizeCardCostsAtHand");
+    if (PlayerOwned()) ListenTo(Event::ONCARDUSE, "RandomizeCardCostsAtHand");
 }
 
 void Disorient::RandomizeCardCostsAtHand() {
@@ -58,11 +54,11 @@ const engine::MethodTable& Disorient::Methods() const {
 
 void Exposed::Start() {
     if (PlayerOwned()) {
-        ListenTo(Plain(Event::STARTOFPLAYERTURN), "DecreaseAndRemoveIfZero");
-        ListenTo(Plain(Event::ENDOFENEMYTURN), "Activate");
+        ListenTo(Event::STARTOFPLAYERTURN, "DecreaseAndRemoveIfZero");
+        ListenTo(Event::ENDOFENEMYTURN, "Activate");
     } else {
         isActive = true;
-        ListenTo(Plain(Event::ENDOFENEMYTURN), "DecreaseAndRemoveIfZero");
+        ListenTo(Event::ENDOFENEMYTURN, "DecreaseAndRemoveIfZero");
     }
 }
 
@@ -77,7 +73,7 @@ const engine::MethodTable& Exposed::Methods() const {
 }
 
 void Fear::Start() {
-    ListenTo(Plain(Event::ONATTACKCARDUSE), "OnAttackCardUse");
+    ListenTo(Event::ONATTACKCARDUSE, "OnAttackCardUse");
     ListenTo(OwnTurnEvent(Event::ENDOFPLAYERTURN, Event::ENDOFENEMYTURN), "EndOfTurn");
 }
 
@@ -116,11 +112,11 @@ void Feeble::Start() {
 }
 
 void Fragile::Start() {
-    ListenTo(Plain(Event::STARTOFPLAYERTURN), "DecreaseAndRemoveIfZero");
+    ListenTo(Event::STARTOFPLAYERTURN, "DecreaseAndRemoveIfZero");
 }
 
 void Jinx::Start() {
-    ListenTo(Plain(Event::ONPASSIVECARDUSE), "JinxDamage");
+    ListenTo(Event::ONPASSIVECARDUSE, "JinxDamage");
 }
 
 void Jinx::JinxDamage(Character* user) {
@@ -135,7 +131,7 @@ const engine::MethodTable& Jinx::Methods() const {
 }
 
 void Overload::Start() {
-    if (PlayerOwned()) ListenTo(Plain(Event::ENDOFPLAYERTURN0), "DealDamage");
+    if (PlayerOwned()) ListenTo(Event::ENDOFPLAYERTURN0, "DealDamage");
 }
 
 // The hand is still full when the turn's end is first announced.
@@ -151,7 +147,7 @@ const engine::MethodTable& Overload::Methods() const {
 }
 
 void SoulHarvest::Start() {
-    ListenTo(Plain(Event::ONCARDUSE), "CardUsed");
+    ListenTo(Event::ONCARDUSE, "CardUsed");
 }
 
 void SoulHarvest::CardUsed(Character* user) {
@@ -189,7 +185,7 @@ const engine::MethodTable& SoulHarvest::Methods() const {
 
 // The first card's toll is one Power, whatever the stacks it was applied with.
 void Pebbles::Start() {
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "IncreasePower");
+    ListenTo(Event::ENDOFPLAYERTURN, "IncreasePower");
     GainPower(-1);
 }
 
@@ -220,7 +216,7 @@ const engine::MethodTable& Pebbles::Methods() const {
 }
 
 void DeadWeight::Start() {
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "IncreaseToughness");
+    ListenTo(Event::ENDOFPLAYERTURN, "IncreaseToughness");
     if (character) character->ApplyBuffDebuff(T::TOUGHNESS, -1);
 }
 
@@ -244,7 +240,7 @@ const engine::MethodTable& DeadWeight::Methods() const {
 }
 
 void Invincible::Start() {
-    ListenTo(Plain(Event::STARTOFPLAYERTURN), "DecreaseX");
+    ListenTo(Event::STARTOFPLAYERTURN, "DecreaseX");
 }
 
 void Invincible::DecreaseX() {
@@ -260,8 +256,8 @@ const engine::MethodTable& Invincible::Methods() const {
 }
 
 void Rush::Start() {
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "LoseHp");
-    ListenTo(Plain(Event::ENDOFCOMBAT), "Heal");
+    ListenTo(Event::ENDOFPLAYERTURN, "LoseHp");
+    ListenTo(Event::ENDOFCOMBAT, "Heal");
 }
 
 void Rush::LoseHp() {
@@ -317,7 +313,7 @@ const engine::MethodTable& Heritage::Methods() const {
 }
 
 void Chaos::Start() {
-    ListenTo(Plain(Event::ONCARDDEPLETED), "DrawRandomCard");
+    ListenTo(Event::ONCARDDEPLETED, "DrawRandomCard");
 }
 
 void Chaos::DrawRandomCard() {

@@ -20,10 +20,6 @@ using T = BuffDebuffType;
 // In the order Divine Intervention spends them.
 constexpr T kAuras[] = {T::HEALAURA, T::AVENGERAURA, T::WISDOMAURA, T::MIGHTAURA, T::HOLYAURA, T::ENERGYAURA};
 
-std::string Plain(Event event) {
-    return ObserverManager::Key(event);
-}
-
 Character* Player() {
     return PlayerManager::instance.get();
 }
@@ -70,8 +66,8 @@ void Sacrifice::DecreaseAndRemoveIfZero() {
 }
 
 void Blessed::Start() {
-    ListenTo(Plain(Event::STARTOFPLAYERTURN), "GainVampiric");
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "RemoveBuff");
+    ListenTo(Event::STARTOFPLAYERTURN, "GainVampiric");
+    ListenTo(Event::ENDOFPLAYERTURN, "RemoveBuff");
 }
 
 void Blessed::GainVampiric() {
@@ -99,7 +95,7 @@ void Pain::Start() {
         RemoveBuffDebuff();
         return;
     }
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "Trigger");
+    ListenTo(Event::ENDOFPLAYERTURN, "Trigger");
 }
 
 // A Pain worn below 1 has nothing left to deal and goes instead of dealing a negative amount.
@@ -134,7 +130,7 @@ void Aura::Fire() {
 }
 
 void HealAura::Start() {
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "Heal");
+    ListenTo(Event::ENDOFPLAYERTURN, "Heal");
 }
 
 std::shared_ptr<CardEffect> HealAura::BuildEffect() const {
@@ -149,7 +145,7 @@ const engine::MethodTable& HealAura::Methods() const {
 }
 
 void AvengerAura::Start() {
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "DealAoeDamage");
+    ListenTo(Event::ENDOFPLAYERTURN, "DealAoeDamage");
 }
 
 std::shared_ptr<CardEffect> AvengerAura::BuildEffect() const {
@@ -163,7 +159,7 @@ const engine::MethodTable& AvengerAura::Methods() const {
 }
 
 void WisdomAura::Start() {
-    ListenTo(Plain(Event::STARTOFPLAYERTURN), "DrawCard");
+    ListenTo(Event::STARTOFPLAYERTURN, "DrawCard");
 }
 
 std::shared_ptr<CardEffect> WisdomAura::BuildEffect() const {
@@ -177,7 +173,7 @@ const engine::MethodTable& WisdomAura::Methods() const {
 }
 
 void MightAura::Start() {
-    ListenTo(Plain(Event::STARTOFPLAYERTURN), "GainPower");
+    ListenTo(Event::STARTOFPLAYERTURN, "GainPower");
 }
 
 std::shared_ptr<CardEffect> MightAura::BuildEffect() const {
@@ -191,7 +187,7 @@ const engine::MethodTable& MightAura::Methods() const {
 }
 
 void HolyAura::Start() {
-    ListenTo(Plain(Event::STARTOFPLAYERTURN), "GainHolyPower");
+    ListenTo(Event::STARTOFPLAYERTURN, "GainHolyPower");
 }
 
 std::shared_ptr<CardEffect> HolyAura::BuildEffect() const {
@@ -205,7 +201,7 @@ const engine::MethodTable& HolyAura::Methods() const {
 }
 
 void EnergyAura::Start() {
-    ListenTo(Plain(Event::STARTOFPLAYERTURN), "GainEnergy");
+    ListenTo(Event::STARTOFPLAYERTURN, "GainEnergy");
 }
 
 std::shared_ptr<CardEffect> EnergyAura::BuildEffect() const {
@@ -219,7 +215,7 @@ const engine::MethodTable& EnergyAura::Methods() const {
 }
 
 void Luminescence::Start() {
-    ListenTo(Plain(Event::ONAURAGAINED), "Heal");
+    ListenTo(Event::ONAURAGAINED, "Heal");
 }
 
 void Luminescence::Heal() {
@@ -233,7 +229,7 @@ const engine::MethodTable& Luminescence::Methods() const {
 }
 
 void BestowFaith::Start() {
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "GainRandomAura");
+    ListenTo(Event::ENDOFPLAYERTURN, "GainRandomAura");
 }
 
 // The holdings are read once, so the draws of one turn may repeat Wisdom or Energy.
@@ -272,7 +268,7 @@ void DivineIntervention::Proc() {
 }
 
 void ArtOfWar::Start() {
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "HitRandomEnemy");
+    ListenTo(Event::ENDOFPLAYERTURN, "HitRandomEnemy");
 }
 
 void ArtOfWar::HitRandomEnemy() {
@@ -289,7 +285,7 @@ const engine::MethodTable& ArtOfWar::Methods() const {
 }
 
 void Offering::Start() {
-    ListenTo(Plain(Event::ONCARDDRAW), "GainSacrifice");
+    ListenTo(Event::ONCARDDRAW, "GainSacrifice");
 }
 
 void Offering::GainSacrifice() {
@@ -303,7 +299,7 @@ const engine::MethodTable& Offering::Methods() const {
 }
 
 void Zealotry::Start() {
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "DealDamageToRandomEnemey");
+    ListenTo(Event::ENDOFPLAYERTURN, "DealDamageToRandomEnemey");
 }
 
 void Zealotry::DealDamageToRandomEnemey() {
@@ -319,7 +315,7 @@ const engine::MethodTable& Zealotry::Methods() const {
 }
 
 void Glorify::Start() {
-    ListenTo(Plain(Event::ONARCHANGELSBLESSINGGAINED), "Buff");
+    ListenTo(Event::ONARCHANGELSBLESSINGGAINED, "Buff");
 }
 
 void Glorify::Buff() {
@@ -335,7 +331,7 @@ const engine::MethodTable& Glorify::Methods() const {
 }
 
 void Devotion::Start() {
-    ListenTo(Plain(Event::ONSACRIFICEGAINED), "Heal");
+    ListenTo(Event::ONSACRIFICEGAINED, "Heal");
 }
 
 void Devotion::Heal() {
@@ -363,7 +359,7 @@ const engine::MethodTable& Retaliate::Methods() const {
 }
 
 void TruePath::Start() {
-    ListenTo(Plain(Event::ONBUFFGAINED), "Heal");
+    ListenTo(Event::ONBUFFGAINED, "Heal");
 }
 
 void TruePath::Heal() {
@@ -411,7 +407,7 @@ const engine::MethodTable& Revitalize::Methods() const {
 }
 
 void NoPainNoGain::Start() {
-    ListenTo(Plain(Event::STARTOFPLAYERTURN), "Draw");
+    ListenTo(Event::STARTOFPLAYERTURN, "Draw");
 }
 
 void NoPainNoGain::Draw() {
@@ -426,7 +422,7 @@ const engine::MethodTable& NoPainNoGain::Methods() const {
 }
 
 void Remorse::Start() {
-    ListenTo(Plain(Event::ENDOFPLAYERTURN0), "ApplyPainToAll");
+    ListenTo(Event::ENDOFPLAYERTURN0, "ApplyPainToAll");
 }
 
 void Remorse::ApplyPainToAll() {
@@ -440,7 +436,7 @@ const engine::MethodTable& Remorse::Methods() const {
 }
 
 void Endure::Start() {
-    ListenTo(Plain(Event::STARTOFPLAYERTURN), "LoseEndure");
+    ListenTo(Event::STARTOFPLAYERTURN, "LoseEndure");
 }
 
 void Endure::LoseEndure() {

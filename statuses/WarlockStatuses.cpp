@@ -18,10 +18,6 @@ namespace {
 using Event = ObserverManager::EventType;
 using T = BuffDebuffType;
 
-std::string Plain(Event event) {
-    return ObserverManager::Key(event);
-}
-
 Character* Player() {
     return PlayerManager::instance.get();
 }
@@ -43,12 +39,12 @@ void Demonic::AddAmount(int amount) {
     while (X >= 10) {
         X -= 10;
         QueueRecord({RecordEffect(Target::SELF, Effect::GAINENERGY, 1)}, character.get());
-        ObserverManager::GetInstance().PostMessage(Plain(Event::ONDEMONICPROC));
+        ObserverManager::GetInstance().PostMessage(ObserverManager::Key(Event::ONDEMONICPROC));
     }
 }
 
 void SiphonLife::Start() {
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "Siphon");
+    ListenTo(Event::ENDOFPLAYERTURN, "Siphon");
 }
 
 void SiphonLife::Siphon() {
@@ -64,7 +60,7 @@ const engine::MethodTable& SiphonLife::Methods() const {
 }
 
 void Disease::Start() {
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "TakeDamage");
+    ListenTo(Event::ENDOFPLAYERTURN, "TakeDamage");
     ShowDiseaseEffect();
 }
 
@@ -96,7 +92,7 @@ const engine::MethodTable& Disease::Methods() const {
 }
 
 void Pestilence::Start() {
-    ListenTo(Plain(Event::STARTOFPLAYERTURN), "AoeDisease");
+    ListenTo(Event::STARTOFPLAYERTURN, "AoeDisease");
     ListenTo(OwnerKey(Event::ONENEMYDEATH), "AoeDisease");
 }
 
@@ -114,7 +110,7 @@ const engine::MethodTable& Pestilence::Methods() const {
 }
 
 void DarkPact::Start() {
-    ListenTo(Plain(Event::STARTOFPLAYERTURN), "Heal");
+    ListenTo(Event::STARTOFPLAYERTURN, "Heal");
 }
 
 void DarkPact::Heal() {
@@ -131,7 +127,7 @@ const engine::MethodTable& DarkPact::Methods() const {
 }
 
 void Crippled::Start() {
-    ListenTo(Plain(Event::STARTOFPLAYERTURN), "Remove");
+    ListenTo(Event::STARTOFPLAYERTURN, "Remove");
 }
 
 void Crippled::Remove() {
@@ -151,7 +147,7 @@ const engine::MethodTable& Crippled::Methods() const {
 }
 
 void RapidDecay::Start() {
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "ApplyDisease");
+    ListenTo(Event::ENDOFPLAYERTURN, "ApplyDisease");
 }
 
 void RapidDecay::ApplyDisease() {
@@ -165,7 +161,7 @@ const engine::MethodTable& RapidDecay::Methods() const {
 }
 
 void NoxiousSalvage::Start() {
-    ListenTo(Plain(Event::ONDISEASEAPPLIED), "Heal");
+    ListenTo(Event::ONDISEASEAPPLIED, "Heal");
 }
 
 void NoxiousSalvage::Heal() {
@@ -179,7 +175,7 @@ const engine::MethodTable& NoxiousSalvage::Methods() const {
 }
 
 void DeadlyCoating::Start() {
-    ListenTo(Plain(Event::DIRECTDAMAGETAKEN), "ApplyDisease");
+    ListenTo(Event::DIRECTDAMAGETAKEN, "ApplyDisease");
 }
 
 void DeadlyCoating::ApplyDisease(Character* target) {
@@ -194,7 +190,7 @@ const engine::MethodTable& DeadlyCoating::Methods() const {
 }
 
 void Contaminate::Start() {
-    ListenTo(Plain(Event::ONNONDISEASEDEBUFFAPPLIED), "ApplyDisease");
+    ListenTo(Event::ONNONDISEASEDEBUFFAPPLIED, "ApplyDisease");
 }
 
 void Contaminate::ApplyDisease(Character* target) {
@@ -209,7 +205,7 @@ const engine::MethodTable& Contaminate::Methods() const {
 }
 
 void ShadowForm::Start() {
-    ListenTo(Plain(Event::ONDEBUFFAPPLIED), "DealDamage");
+    ListenTo(Event::ONDEBUFFAPPLIED, "DealDamage");
 }
 
 void ShadowForm::DealDamage(Character* target) {
@@ -224,8 +220,8 @@ const engine::MethodTable& ShadowForm::Methods() const {
 }
 
 void DarkInquiry::Start() {
-    ListenTo(Plain(Event::ONDISEASEAPPLIED), "IncrementCounter");
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "Remove");
+    ListenTo(Event::ONDISEASEAPPLIED, "IncrementCounter");
+    ListenTo(Event::ENDOFPLAYERTURN, "Remove");
 }
 
 void DarkInquiry::IncrementCounter() {
@@ -253,7 +249,7 @@ const engine::MethodTable& DarkInquiry::Methods() const {
 }
 
 void EssenceDrain::Start() {
-    ListenTo(Plain(Event::ONDEBUFFAPPLIED), "Heal");
+    ListenTo(Event::ONDEBUFFAPPLIED, "Heal");
 }
 
 void EssenceDrain::Heal(Character* target) {
@@ -268,7 +264,7 @@ const engine::MethodTable& EssenceDrain::Methods() const {
 }
 
 void MindSalvage::Start() {
-    ListenTo(Plain(Event::STARTOFPLAYERTURN), "Draw");
+    ListenTo(Event::STARTOFPLAYERTURN, "Draw");
 }
 
 // Counts by the kind's flag, whatever the sign of the stacks.
@@ -292,7 +288,7 @@ const engine::MethodTable& MindSalvage::Methods() const {
 }
 
 void ShadowShield::Start() {
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "ApplyCrippled");
+    ListenTo(Event::ENDOFPLAYERTURN, "ApplyCrippled");
 }
 
 // Ties go to the earlier enemy; with no attacker at all the first enemy is chosen.
@@ -328,7 +324,7 @@ const engine::MethodTable& ShadowShield::Methods() const {
 }
 
 void ChaosOrb::Start() {
-    ListenTo(Plain(Event::ONCRIPPLEDAPPLIED), "Damage");
+    ListenTo(Event::ONCRIPPLEDAPPLIED, "Damage");
 }
 
 void ChaosOrb::Damage(Character* enemy) {
@@ -343,8 +339,8 @@ const engine::MethodTable& ChaosOrb::Methods() const {
 }
 
 void WailingDeath::Start() {
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "Damage");
-    ListenTo(Plain(Event::ONATTACKCARDUSE), "AttackPlayed");
+    ListenTo(Event::ENDOFPLAYERTURN, "Damage");
+    ListenTo(Event::ONATTACKCARDUSE, "AttackPlayed");
     const BoardManager* board = BoardManager::instance.get();
     if (board && board->numberOfAttackCardsUsed > 0) {
         isAttackPlayed = true;
@@ -380,7 +376,7 @@ const engine::MethodTable& WailingDeath::Methods() const {
 }
 
 void Catalyst::Start() {
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "RemoveSelf");
+    ListenTo(Event::ENDOFPLAYERTURN, "RemoveSelf");
 }
 
 void Catalyst::RemoveSelf() {
@@ -394,7 +390,7 @@ const engine::MethodTable& Catalyst::Methods() const {
 }
 
 void Accelerate::Start() {
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "RemoveSelf");
+    ListenTo(Event::ENDOFPLAYERTURN, "RemoveSelf");
 }
 
 void Accelerate::RemoveSelf() {
@@ -408,7 +404,7 @@ const engine::MethodTable& Accelerate::Methods() const {
 }
 
 void Recharge::Start() {
-    ListenTo(Plain(Event::STARTOFPLAYERTURN), "GainSoulShard");
+    ListenTo(Event::STARTOFPLAYERTURN, "GainSoulShard");
 }
 
 void Recharge::GainSoulShard() {
@@ -425,7 +421,7 @@ const engine::MethodTable& Recharge::Methods() const {
 }
 
 void Soulflame::Start() {
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "DealDamage");
+    ListenTo(Event::ENDOFPLAYERTURN, "DealDamage");
 }
 
 void Soulflame::DealDamage() {
@@ -439,7 +435,7 @@ const engine::MethodTable& Soulflame::Methods() const {
 }
 
 void DemonicVigor::Start() {
-    ListenTo(Plain(Event::ONMULTICAST), "Heal");
+    ListenTo(Event::ONMULTICAST, "Heal");
 }
 
 void DemonicVigor::Heal() {
@@ -453,7 +449,7 @@ const engine::MethodTable& DemonicVigor::Methods() const {
 }
 
 void Spellbind::Start() {
-    ListenTo(Plain(Event::ONMULTICAST), "ApplyCrippleToAllEnemies");
+    ListenTo(Event::ONMULTICAST, "ApplyCrippleToAllEnemies");
 }
 
 void Spellbind::ApplyCrippleToAllEnemies() {
@@ -468,7 +464,7 @@ const engine::MethodTable& Spellbind::Methods() const {
 }
 
 void Aftershock::Start() {
-    ListenTo(Plain(Event::ONMULTICAST), "GainSoulFlame");
+    ListenTo(Event::ONMULTICAST, "GainSoulFlame");
 }
 
 void Aftershock::GainSoulFlame() {

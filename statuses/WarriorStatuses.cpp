@@ -17,10 +17,6 @@ namespace {
 using Event = ObserverManager::EventType;
 using T = BuffDebuffType;
 
-std::string Plain(Event event) {
-    return ObserverManager::Key(event);
-}
-
 int AttackCardsUsedThisTurn() {
     const BoardManager* board = BoardManager::instance.get();
     return board ? board->numberOfAttackCardsUsed : 0;
@@ -29,7 +25,7 @@ int AttackCardsUsedThisTurn() {
 }  // namespace
 
 void LastDab::Start() {
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "DealDamage");
+    ListenTo(Event::ENDOFPLAYERTURN, "DealDamage");
 }
 
 void LastDab::DealDamage() {
@@ -43,7 +39,7 @@ const engine::MethodTable& LastDab::Methods() const {
 }
 
 void Recycle::Start() {
-    ListenTo(Plain(Event::ONCARDDEPLETED), "DrawNewCard");
+    ListenTo(Event::ONCARDDEPLETED, "DrawNewCard");
 }
 
 void Recycle::DrawNewCard() {
@@ -57,7 +53,7 @@ const engine::MethodTable& Recycle::Methods() const {
 }
 
 void OverThinker::Start() {
-    ListenTo(Plain(Event::STARTOFPLAYERTURN), "LoseHpDrawNewCard");
+    ListenTo(Event::STARTOFPLAYERTURN, "LoseHpDrawNewCard");
 }
 
 void OverThinker::LoseHpDrawNewCard() {
@@ -73,7 +69,7 @@ const engine::MethodTable& OverThinker::Methods() const {
 }
 
 void PayWithBlood::Start() {
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "LoseHpDealDamage");
+    ListenTo(Event::ENDOFPLAYERTURN, "LoseHpDealDamage");
 }
 
 void PayWithBlood::LoseHpDealDamage() {
@@ -89,7 +85,7 @@ const engine::MethodTable& PayWithBlood::Methods() const {
 }
 
 void Scrapper::Start() {
-    ListenTo(Plain(Event::ONCARDDEPLETED), "GainBlock");
+    ListenTo(Event::ONCARDDEPLETED, "GainBlock");
 }
 
 void Scrapper::GainBlock() {
@@ -103,7 +99,7 @@ const engine::MethodTable& Scrapper::Methods() const {
 }
 
 void TurtleStance::Start() {
-    ListenTo(Plain(Event::ONARMORGAINED), "DealDamage");
+    ListenTo(Event::ONARMORGAINED, "DealDamage");
 }
 
 void TurtleStance::DealDamage(int armorChangeAmount) {
@@ -136,7 +132,7 @@ const engine::MethodTable& TrollBlood::Methods() const {
 }
 
 void Recklessness::Start() {
-    ListenTo(Plain(Event::STARTOFPLAYERTURN), "GainEnergy");
+    ListenTo(Event::STARTOFPLAYERTURN, "GainEnergy");
 }
 
 void Recklessness::GainEnergy() {
@@ -164,8 +160,8 @@ const engine::MethodTable& BerserkerRage::Methods() const {
 }
 
 void Tactics::Start() {
-    ListenTo(Plain(Event::ONATTACKCARDUSE), "GainArmor");
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "LoseTactics");
+    ListenTo(Event::ONATTACKCARDUSE, "GainArmor");
+    ListenTo(Event::ENDOFPLAYERTURN, "LoseTactics");
 }
 
 void Tactics::GainArmor() {
@@ -184,9 +180,9 @@ const engine::MethodTable& Tactics::Methods() const {
 }
 
 void Recuperate::Start() {
-    ListenTo(Plain(Event::ENDOFPLAYERTURN2), "Heal");
-    ListenTo(Plain(Event::ENDOFCOMBAT), "Heal");
-    ListenTo(Plain(Event::PLAYERLOSEHP), "CalculateTotalLostHp");
+    ListenTo(Event::ENDOFPLAYERTURN2, "Heal");
+    ListenTo(Event::ENDOFCOMBAT, "Heal");
+    ListenTo(Event::PLAYERLOSEHP, "CalculateTotalLostHp");
 }
 
 // Only the player's own losses count: the event is posted for self damage alone.
@@ -225,7 +221,7 @@ const engine::MethodTable& BloodBound::Methods() const {
 }
 
 void Filter::Start() {
-    ListenTo(Plain(Event::ONCARDDEPLETED), "Heal");
+    ListenTo(Event::ONCARDDEPLETED, "Heal");
 }
 
 void Filter::Heal() {
@@ -239,8 +235,8 @@ const engine::MethodTable& Filter::Methods() const {
 }
 
 void Pacifism::Start() {
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "Damage");
-    ListenTo(Plain(Event::ONATTACKCARDUSE), "AttackPlayed");
+    ListenTo(Event::ENDOFPLAYERTURN, "Damage");
+    ListenTo(Event::ONATTACKCARDUSE, "AttackPlayed");
     isAttackPlayed = AttackCardsUsedThisTurn() > 0;
     if (!isAttackPlayed) StartBlink();
 }
@@ -267,8 +263,8 @@ const engine::MethodTable& Pacifism::Methods() const {
 }
 
 void Pileup::Start() {
-    ListenTo(Plain(Event::ENDOFPLAYERTURN), "ResetArmorGain");
-    ListenTo(Plain(Event::ONARMORGAINED), "Increment");
+    ListenTo(Event::ENDOFPLAYERTURN, "ResetArmorGain");
+    ListenTo(Event::ONARMORGAINED, "Increment");
     hiddenX = X;
     X = armorGainCount;
 }
@@ -301,7 +297,7 @@ const engine::MethodTable& Pileup::Methods() const {
 }
 
 void Quantum::Start() {
-    ListenTo(Plain(Event::ONCARDDEPLETED), "DrawRandomDepleteCard");
+    ListenTo(Event::ONCARDDEPLETED, "DrawRandomDepleteCard");
 }
 
 void Quantum::DrawRandomDepleteCard() {
@@ -317,8 +313,8 @@ const engine::MethodTable& Quantum::Methods() const {
 }
 
 void Safeguard::Start() {
-    ListenTo(Plain(Event::ONARMORGAINED), "GainToughness");
-    ListenTo(Plain(Event::ENDOFPLAYERTURN2), "Remove");
+    ListenTo(Event::ONARMORGAINED, "GainToughness");
+    ListenTo(Event::ENDOFPLAYERTURN2, "Remove");
 }
 
 void Safeguard::GainToughness() {
