@@ -31,6 +31,8 @@
 #include "run/LiveRunMap.hpp"
 #include "run/MapScreen.hpp"
 #include "run/RewardCardChoice.hpp"
+#include "run/ShopScene.hpp"
+#include "run/TreasureScene.hpp"
 #include "statuses/LiveStatusCatalogue.hpp"
 
 namespace mb {
@@ -68,6 +70,8 @@ bool BootGame(std::string& error) {
     RegisterMapScene();
     RegisterMainMenuScene();
     RegisterEventScene();
+    RegisterShopScene();
+    RegisterTreasureScene();
     RegisterPlayerScene();
     RegisterBoardScene();
     RegisterFightBackgrounds();

@@ -15,7 +15,7 @@
 namespace mb {
 namespace {
 bool IsSite(const std::string& name) {
-    static const std::vector<std::string> sites = {"ShopScene", "RestScene", "TreasureScene"};
+    static const std::vector<std::string> sites = {"RestScene"};
     return std::find(sites.begin(), sites.end(), name) != sites.end();
 }
 
@@ -53,9 +53,8 @@ void ReturnToMapButton(engine::GameObject* root) {
 }  // namespace
 
 const std::vector<std::string>& ScreenSceneNames() {
-    static const std::vector<std::string> names = {"PlayerScene",  "BoardScene",   "BossBg",
-                                                   "EncounterBg1", "EncounterBg2", "EncounterBg3",
-                                                   "ShopScene",    "RestScene",    "TreasureScene"};
+    static const std::vector<std::string> names = {"PlayerScene",  "BoardScene",   "BossBg",   "EncounterBg1",
+                                                   "EncounterBg2", "EncounterBg3", "RestScene"};
     return names;
 }
 

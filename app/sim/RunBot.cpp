@@ -16,6 +16,8 @@
 #include "run/MapScreen.hpp"
 #include "run/PickCardManager.hpp"
 #include "run/PickRelicManager.hpp"
+#include "run/ShopManager.hpp"
+#include "run/TreasureManager.hpp"
 
 namespace mb::sim {
 namespace {
@@ -197,6 +199,8 @@ void RunBot::ActInSite() {
         TakeRewards();
         return;
     }
+    if (ShopManager::instance) return ActInShop();
+    if (TreasureManager::instance) return ActInTreasure();
     if (const EventManager* event = EventManager::instance.get()) {
         std::vector<engine::GameObject*> choices;
         for (const engine::Ref<engine::Button>& button : event->buttons)

@@ -53,6 +53,8 @@ private:
     void ActOnMap();
     void TakeRewards();
     void ActInSite();
+    void ActInShop();
+    void ActInTreasure();
     void ActOnGameOver();
 
     Choices choices_;

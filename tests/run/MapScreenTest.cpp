@@ -156,11 +156,10 @@ TEST(MapNodeIdle, TheBossPulsesWithoutSwingingAndOthersPulseLargerAndSwing) {
 
 TEST_F(MapScreenTest, EachSiteStandInReturnsToTheMap) {
     OpenMap({});
-    for (const std::string site : {"ShopScene", "RestScene", "TreasureScene"}) {
+    for (const std::string site : {"ShopScene", "RestScene"}) {
         SCOPED_TRACE(site);
         if (site == "ShopScene") Master().StartShop();
         if (site == "RestScene") Master().StartRest();
-        if (site == "TreasureScene") Master().StartTreasure();
         ASSERT_TRUE(Game().RunUntil(Settled));
         ASSERT_NE(engine::SceneManager::GetSceneByName(site), nullptr);
         Game().RunFrames(1);
