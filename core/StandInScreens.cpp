@@ -53,7 +53,7 @@ void ReturnToMapButton(engine::GameObject* root) {
 }  // namespace
 
 const std::vector<std::string>& ScreenSceneNames() {
-    static const std::vector<std::string> names = {"PlayerScene",  "BoardScene",   "BossBg",   "EncounterBg1",
+    static const std::vector<std::string> names = {"PlayerScene",  "BoardScene",   "EncounterBg1",
                                                    "EncounterBg2", "EncounterBg3", "RestScene"};
     return names;
 }
