@@ -47,6 +47,11 @@ void EnemyFigure::Paint(engine::Renderer&, const engine::UiFrame&, float) {
     } else if (animation == "Cast") {
         offset = {0, HOP * reach};
     }
+    if (now < flashUntil_) {
+        // Three swings that die down as the flash ends.
+        const float left = (flashUntil_ - now) / FLASH;
+        offset.x += SHAKE * left * std::sin(3 * std::numbers::pi_v<float> * (1 - left));
+    }
     moved->transform.localPosition = {offset.x, offset.y, 0};
 
     // A dying or striking figure keeps its eyes open.

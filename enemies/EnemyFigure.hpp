@@ -1,7 +1,7 @@
 #pragma once
 // EnemyFigure: poses and colours an enemy's figure, drawn from primitives, after what its
 // skeleton plays: the idle bob and blink, the attack lunge toward the player, the cast hop, the
-// death sink, and a white flash whenever the enemy loses armor or health. It works as the figure
+// death sink, and a white flash and a shake whenever the enemy loses armor or health. It works as the figure
 // is drawn, just before its parts, so a run that draws nothing pays nothing for it. Sits on the
 // figure's object next to the skeleton; the parts are the figure's images.
 #include <vector>
@@ -25,6 +25,8 @@ public:
     static constexpr float HOP = 30;
     static constexpr float SINK = 140;
     static constexpr float FLASH = 0.1f;
+    // How far a hit shakes the figure from side to side while it flashes.
+    static constexpr float SHAKE = 10;
     // The eyes shut for BLINK seconds once every BLINK_EVERY.
     static constexpr float BLINK = 0.12f;
     static constexpr float BLINK_EVERY = 4.5f;
