@@ -8,6 +8,7 @@
 #include "combat/CardVisualEffects.hpp"
 #include "combat/GameManager.hpp"
 #include "combat/Shapes.hpp"
+#include "core/IconArt.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "engine/ui/Button.hpp"
@@ -107,12 +108,20 @@ GameObject* PivotTemplate() {
     return pivot;
 }
 
-// A pile in a bottom corner: its count over a small stack of card backs.
+// A pile in a bottom corner: its count over its picture, a fan of cards (or, without one, a
+// small stack of card backs drawn on a plate).
 engine::Text* Pile(const std::string& name, GameObject* root, Vec2 anchor, Vec2 position,
                    GameObject*& anchorOut) {
     engine::Image* back = Panel(name, root, anchor, position, {110, 150});
     back->color = Color::Hex(0x3a3547);
-    Shape("Inner", &back->gameObject(), {0.5f, 0.5f}, {0, 0}, {80, 120}, Color::Hex(0x4b4559));
+    engine::Image* inner =
+        Shape("Inner", &back->gameObject(), {0.5f, 0.5f}, {0, 0}, {80, 120}, Color::Hex(0x4b4559));
+    if (IconArt::Dress(*inner, "UI", name)) {
+        back->color = Color::Clear();
+        back->outlineWidth = 0;
+        inner->GetComponent<engine::RectTransform>()->sizeDelta = {140, 140};
+        inner->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 22});
+    }
     engine::Image* badge =
         Shape("Count", &back->gameObject(), {0.5f, 0}, {0, 0}, {64, 64}, kDeep, engine::Image::Shape::CIRCLE);
     badge->outlineWidth = 3;
@@ -200,6 +209,7 @@ void BuildBoard() {
         Shape("EnergyOrb", root, {0, 0}, {140, 130}, {150, 150}, kEnergy, engine::Image::Shape::CIRCLE);
     orb->outlineWidth = 6;
     orb->outlineColor = kDeep;
+    IconArt::Dress(*orb, "UI", "Energy");
     engine::Text* energy =
         Label("EnergyText", &orb->gameObject(), {0.5f, 0.5f}, {0, 0}, {150, 150}, "0/0", 48, true);
     energy->color = kDeep;

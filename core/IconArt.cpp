@@ -3,12 +3,23 @@
 #include "engine/Json.hpp"
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
+#include "engine/ui/Image.hpp"
 
 namespace mb {
 
 engine::SpritePtr IconArt::Find(std::string_view folder, std::string_view name) {
     if (folder.empty() || name.empty()) return nullptr;
     return engine::Resources::LoadSprite("Icons/" + std::string(folder) + "/" + std::string(name));
+}
+
+bool IconArt::Dress(engine::Image& image, std::string_view folder, std::string_view name) {
+    engine::SpritePtr picture = Find(folder, name);
+    if (!picture) return false;
+    image.sprite = std::move(picture);
+    image.color = engine::Color::White();
+    image.outlineWidth = 0;
+    image.preserveAspect = true;
+    return true;
 }
 
 IconArt::Expected IconArt::FromTemplates(std::string_view templateFolder) {

@@ -8,6 +8,10 @@
 
 #include "engine/render/Sprite.hpp"
 
+namespace engine {
+class Image;
+}
+
 namespace mb {
 
 class IconArt {
@@ -20,6 +24,9 @@ public:
 
     // The picture of `name` in the icon folder; null without one.
     static engine::SpritePtr Find(std::string_view folder, std::string_view name);
+    // Puts the picture of `name` on `image` in place of its drawn shape: white, at its own aspect,
+    // without the shape's outline (the picture draws its own). False, the shape kept, without one.
+    static bool Dress(engine::Image& image, std::string_view folder, std::string_view name);
     // The names of a template folder's files whose "icon" names no picture of its own, so that
     // they take theirs from the icon folder of the same name.
     static Expected FromTemplates(std::string_view templateFolder);

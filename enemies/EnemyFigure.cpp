@@ -1,5 +1,6 @@
 #include "enemies/EnemyFigure.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -9,18 +10,18 @@
 
 namespace mb {
 
-void EnemyFigure::LateUpdate() {
+void EnemyFigure::Paint(engine::Renderer&, const engine::UiFrame&, float) {
     const engine::Skeleton* bones = skeleton.get();
     engine::GameObject* moved = body.get();
     if (bones == nullptr || moved == nullptr) return;
+    const float now = engine::Time::time;
     if (const Enemy* owner = enemy.get()) {
         if ((lastHealth_ >= 0 && owner->currentHealth < lastHealth_) ||
             (lastArmor_ >= 0 && owner->currentArmor < lastArmor_))
-            flashLeft_ = FLASH;
+            flashUntil_ = now + FLASH;
         lastHealth_ = owner->currentHealth;
         lastArmor_ = owner->currentArmor;
     }
-    flashLeft_ = std::max(0.0f, flashLeft_ - engine::Time::deltaTime);
 
     const std::string_view animation = bones->currentAnimationName();
     const engine::SkeletonAnimation* clip = bones->data() ? bones->data()->Find(animation) : nullptr;
@@ -46,10 +47,21 @@ void EnemyFigure::LateUpdate() {
     } else if (animation == "Cast") {
         offset = {0, HOP * reach};
     }
+    if (now < flashUntil_) {
+        // Three swings that die down as the flash ends.
+        const float left = (flashUntil_ - now) / FLASH;
+        offset.x += SHAKE * left * std::sin(3 * std::numbers::pi_v<float> * (1 - left));
+    }
     moved->transform.localPosition = {offset.x, offset.y, 0};
 
+    // A dying or striking figure keeps its eyes open.
+    const bool idle = sunk_ == 0 && (animation.empty() || animation == "Idle");
+    const bool shut = idle && std::fmod(now + blinkPhase, BLINK_EVERY) < BLINK;
+    for (const engine::Ref<engine::GameObject>& eye : eyes)
+        if (engine::GameObject* object = eye.get()) object->transform.localScale = {1, shut ? 0.15f : 1, 1};
+
     const engine::Color tint = bones->DrawColor();
-    const float white = flashLeft_ > 0 ? 0.85f : 0;
+    const float white = now < flashUntil_ ? 0.85f : 0;
     for (const Part& part : parts) {
         engine::Image* image = part.image.get();
         if (image == nullptr) continue;

@@ -24,6 +24,16 @@ using namespace shapes;
 constexpr Color kIntent = Color::Hex(0xe0524a);
 constexpr Color kEye = Color::Hex(0xf2d16b);
 constexpr Vec2 kFigureSize{300, 380};
+// An eye is drawn larger than its record, in a dark socket, with a pale glint up to the right: it
+// reads from across the screen.
+constexpr float kEyeLargest = 30;
+constexpr float kEyeGrow = 1.25f;
+constexpr float kEyeGrowMost = 6;
+constexpr float kSocketRim = 6;
+// The outline's width around the figure, and how dark the body colour is in it.
+constexpr float kInkWidth = 5;
+constexpr float kInkShade = 0.4f;
+constexpr Color kGlint = Color::Hex(0xfff8e8);
 
 constexpr EnumNames<engine::Image::Shape, 3> kShapeNames{"shape", {"RECT", "ROUNDED", "CIRCLE"}};
 
@@ -54,9 +64,15 @@ Color ReadColor(ContentReader& in, std::string_view key, const std::string& fall
 std::vector<EnemyTemplate::Part> PlainFigure(Color body) {
     using S = engine::Image::Shape;
     const Color wood = Color::Hex(0x5b4630);
-    return {{S::RECT, {0, 90}, {22, 180}, wood, 0},       {S::RECT, {0, 200}, {230, 24}, wood, 0},
-            {S::ROUNDED, {0, 180}, {130, 130}, body, 30}, {S::CIRCLE, {0, 282}, {96, 96}, body, 0},
-            {S::CIRCLE, {-18, 290}, {18, 18}, kEye, 0},   {S::CIRCLE, {18, 290}, {18, 18}, kEye, 0}};
+    return {
+        {S::RECT, {0, 90}, {22, 180}, wood, 0},           {S::RECT, {0, 200}, {230, 24}, wood, 0},
+        {S::ROUNDED, {0, 180}, {130, 130}, body, 30},     {S::CIRCLE, {0, 282}, {96, 96}, body, 0},
+        {S::CIRCLE, {-18, 290}, {18, 18}, kEye, 0, true}, {S::CIRCLE, {18, 290}, {18, 18}, kEye, 0, true}};
+}
+
+bool LooksLikeEye(const EnemyTemplate::Part& part, Color body) {
+    return part.shape == engine::Image::Shape::CIRCLE && part.size.x <= kEyeLargest &&
+           part.size.y <= kEyeLargest && part.color != body;
 }
 
 void ReadIntents(ContentReader& in, const std::string& filePath, EnemyTemplate& t) {
@@ -96,6 +112,7 @@ void ReadFigure(ContentReader& in, EnemyTemplate& t, Color body) {
         if (const engine::Json* c = part.Take("use"); c && c->is_string() && c->get<std::string>() == "body")
             p.color = body;
         p.cornerRadius = ReadFloat(part, "corner", 0);
+        p.eye = LooksLikeEye(p, body);
         part.RejectUnknownMembers();
         t.figure.push_back(p);
     }
@@ -131,6 +148,24 @@ void Check(const EnemyTemplate& t, const Enemy& enemy) {
     }
 }
 
+// An eye on its own object, which a blink squashes: the socket, the eye, its glint.
+void Eye(const std::string& name, GameObject* body, const EnemyTemplate::Part& part, EnemyFigure& figure) {
+    const Vec2 size{std::min(part.size.x * kEyeGrow, part.size.x + kEyeGrowMost),
+                    std::min(part.size.y * kEyeGrow, part.size.y + kEyeGrowMost)};
+    const Vec2 socket = size + Vec2{2 * kSocketRim, 2 * kSocketRim};
+    GameObject* holder = Node(name, body, {0.5f, 0}, part.position, socket);
+    const std::pair<engine::Image*, Color> layers[] = {
+        {Shape("Socket", holder, {0.5f, 0.5f}, {0, 0}, socket, kDeep, engine::Image::Shape::CIRCLE), kDeep},
+        {Shape("Eye", holder, {0.5f, 0.5f}, {0, 0}, size, part.color, engine::Image::Shape::CIRCLE),
+         part.color},
+        {Shape("Glint", holder, {0.5f, 0.5f}, size * 0.2f, size * 0.38f, kGlint,
+               engine::Image::Shape::CIRCLE),
+         kGlint}};
+    for (const auto& [image, color] : layers)
+        figure.parts.push_back({engine::Ref<engine::Image>(image), color});
+    figure.eyes.emplace_back(holder);
+}
+
 void Displays(GameObject* side, Enemy& enemy) {
     CombatantBars(side, enemy, {{300, 36}, 26, 64, -30, 28, 12, 44, 28});
 
@@ -144,9 +179,6 @@ void Displays(GameObject* side, Enemy& enemy) {
     enemy.buffDebuffContainer = engine::Ref<GameObject>(statuses);
 
     engine::Image* intent = Shape("Intention", side, {0.5f, 0.5f}, {-36, 370}, {64, 64}, kIntent);
-    intent->cornerRadius = 16;
-    intent->outlineWidth = 3;
-    intent->outlineColor = kDeep;
     IntentIcon::Build(*intent);
     enemy.intentionImage = engine::Ref<engine::Image>(intent);
     engine::Text* number = Label("IntentionText", side, {0.5f, 0.5f}, {46, 370}, {120, 64}, "", 40, true,
@@ -199,6 +231,7 @@ std::shared_ptr<EnemyTemplate> EnemyTemplate::Parse(const engine::Json& json, co
     t->floatingTextOffset = ReadPoint(in, "floatingTextOffset", t->floatingTextOffset);
     t->effectSizeMultiplier = ReadFloat(in, "effectSizeMultiplier", t->effectSizeMultiplier);
     const Color body = ReadColor(in, "color", "#8a7a4a");
+    t->ink = {body.r * kInkShade, body.g * kInkShade, body.b * kInkShade, 1};
     ReadFigure(in, *t, body);
     std::string skeleton;
     in.Read("skeleton", skeleton);
@@ -249,13 +282,27 @@ Enemy& EnemyTemplate::Create(GameObject* parent, Vec2 position) const {
     auto* figure = figureObject->AddComponent<EnemyFigure>();
     figure->enemy = engine::Ref<Enemy>(enemy);
     figure->body = engine::Ref<GameObject>(bodyObject);
+    // Every part again, a little larger and in ink, behind them all: one line around the whole.
+    GameObject* outline = Node("Outline", bodyObject, {0.5f, 0.5f}, {0, 0}, kFigureSize);
+    for (const Part& part : this->figure) {
+        const Vec2 grown = part.size + Vec2{2 * kInkWidth, 2 * kInkWidth};
+        engine::Image* line = Shape("Ink", outline, {0.5f, 0}, part.position, grown, ink, part.shape);
+        line->cornerRadius = part.cornerRadius > 0 ? part.cornerRadius + kInkWidth : 0;
+        figure->parts.push_back({engine::Ref<engine::Image>(line), ink});
+    }
     for (size_t i = 0; i < this->figure.size(); ++i) {
         const Part& part = this->figure[i];
-        engine::Image* image = Shape("Part" + std::to_string(i), bodyObject, {0.5f, 0}, part.position,
-                                     part.size, part.color, part.shape);
+        const std::string name = "Part" + std::to_string(i);
+        if (part.eye) {
+            Eye(name, bodyObject, part, *figure);
+            continue;
+        }
+        engine::Image* image =
+            Shape(name, bodyObject, {0.5f, 0}, part.position, part.size, part.color, part.shape);
         image->cornerRadius = part.cornerRadius;
         figure->parts.push_back({engine::Ref<engine::Image>(image), part.color});
     }
+    figure->blinkPhase = 1.7f * static_cast<float>(parent ? parent->children().size() : 0) + position.x / 300;
     if (skeleton) {
         auto* bones = figureObject->AddComponent<engine::Skeleton>(skeleton);
         enemy->skeletalAnimation = engine::Ref<engine::Skeleton>(bones);

@@ -31,6 +31,9 @@ struct EnemyTemplate {
         engine::Vec2 size;
         engine::Color color;
         float cornerRadius = 0;
+        // A small round spot in a colour other than the body's: drawn with a socket and a glint,
+        // and shut in a blink.
+        bool eye = false;
     };
 
     std::string filePath;
@@ -46,6 +49,8 @@ struct EnemyTemplate {
     // The first-fight tutorial's starting step of a CaveBat; 0 for every ordinary enemy.
     int tutorialState = 0;
     std::vector<Part> figure;
+    // The dark line around the figure's outline: its body colour in shadow.
+    engine::Color ink;
     std::shared_ptr<const engine::SkeletonData> skeleton;
     // In content order; `named` holds the same records by field name when the template names them.
     std::vector<std::shared_ptr<const EnemyAttack>> intents;

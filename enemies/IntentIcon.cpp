@@ -15,6 +15,8 @@ using S = engine::Image::Shape;
 
 constexpr Color kInk = Color::Hex(0xece6d9);
 constexpr Color kDark = Color::Hex(0x16151c);
+// The dark rim around a drawn stand-in's ground.
+constexpr float kRim = 3;
 
 void Bar(GameObject* g, Vec2 at, Vec2 size, Color c = kInk, S shape = S::RECT) {
     shapes::Shape("Bar", g, {0.5f, 0.5f}, at, size, c, shape);
@@ -118,6 +120,8 @@ void Draw(GameObject* g, Type type) {
 }  // namespace
 
 void IntentIcon::Build(engine::Image& icon) {
+    icon.cornerRadius = 16;
+    icon.outlineColor = kDark;
     for (size_t i = 0; i < EnemyAttack::intentionTypeNames.Names().size(); ++i) {
         const auto type = static_cast<Type>(i);
         GameObject* group = shapes::Node(std::string(EnemyAttack::intentionTypeNames[i]), &icon.gameObject(),
@@ -130,12 +134,15 @@ void IntentIcon::Build(engine::Image& icon) {
 void IntentIcon::Show(engine::Image& icon, EnemyAttack::IntentionType type) {
     const auto shown = static_cast<size_t>(type);
     const auto& names = EnemyAttack::intentionTypeNames;
-    // The type's picture, when there is one, replaces both the drawn group and its ground.
+    // The type's picture, when there is one, replaces the drawn group, its ground and its rim: the
+    // picture reads on its own.
     icon.sprite = IconArt::Find("Intents", names.MemberName(type));
     const bool picture = icon.sprite && icon.sprite->HasFile();
     for (size_t i = 0; i < names.Names().size(); ++i)
         if (GameObject* group = icon.gameObject().Find(names[i])) group->SetActive(!picture && i == shown);
     icon.color = picture ? Color::White() : Ground(type);
+    icon.outlineWidth = picture ? 0 : kRim;
+    icon.preserveAspect = true;
 }
 
 }  // namespace mb

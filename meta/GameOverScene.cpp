@@ -137,7 +137,7 @@ void WatchAdOffer(GameObject* root, GameOverManager& manager) {
     offer->SetActive(false);
 }
 
-// An unlocked card: the rarity shine behind the frame of its type, the art window with the class
+// An unlocked card: the rarity shine behind the frame of its type, the art window with the card's
 // emblem, the title band, the description, the cost orb top left and the rarity gem.
 GameObject* CardTemplate(GameObject* row) {
     GameObject* card = Node("UnlockedCard", row, {0.5f, 0.5f}, {0, 0}, kCardSize);
@@ -153,9 +153,8 @@ GameObject* CardTemplate(GameObject* row) {
 
     engine::Image* window = Shape("ArtWindow", card, {0.5f, 1}, {0, -82}, {216, 112}, kDeep);
     window->cornerRadius = 8;
-    view->emblemImage =
-        engine::Ref<engine::Image>(Shape("Emblem", &window->gameObject(), {0.5f, 0.5f}, {0, 0}, {60, 60},
-                                         kText, engine::Image::Shape::CIRCLE));
+    view->emblemImage = engine::Ref<engine::Image>(
+        Shape("Emblem", &window->gameObject(), {0.5f, 0.5f}, {0, 0}, {60, 60}, kText));
     engine::Image* band = Shape("TitleBand", card, {0.5f, 0.5f}, {0, 12}, {230, 40}, kPanel);
     band->cornerRadius = 8;
     view->nameText =

@@ -1,6 +1,7 @@
 #include "meta/UnlockedCardView.hpp"
 
 #include "cards/Card.hpp"
+#include "cards/CardEmblem.hpp"
 #include "core/LanguageManager.hpp"
 #include "core/MasterManager.hpp"
 #include "engine/GameObject.hpp"
@@ -12,8 +13,6 @@ namespace {
 
 constexpr engine::Color kTypeColors[] = {engine::Color::Hex(0x8e3b33), engine::Color::Hex(0x2f6f7a),
                                          engine::Color::Hex(0x9a7a2c), engine::Color::Hex(0x5a5148)};
-constexpr engine::Color kClassColors[] = {engine::Color::Hex(0xc0453a), engine::Color::Hex(0x7d4fc2),
-                                          engine::Color::Hex(0xd9a441)};
 
 std::string Highlighted(int value) {
     return "<size=30><color=#ffffff><b>" + std::to_string(value) + "</b></color></size>";
@@ -65,7 +64,7 @@ void UnlockedCardView::Initialize(const std::shared_ptr<Card>& cardP, int index,
     const auto type = static_cast<size_t>(card->type);
     const bool handicap = card->type == Card::Type::HANDICAP;
     if (frameImage) frameImage->color = kTypeColors[type];
-    if (emblemImage) emblemImage->color = kClassColors[static_cast<size_t>(card->cardClass)];
+    if (emblemImage) CardEmblem::Show(*emblemImage, *card, true);
 
     engine::Color rarityColor = engine::Color::White();
     const MasterManager* master = MasterManager::instance.get();

@@ -158,9 +158,14 @@ int Draw(const std::string& out) {
             const float x = kMargin + kCellW * static_cast<float>(i % columns);
             const float y = top - kCellH * static_cast<float>(i / columns + 1);
             r.FillRect({x + 4, y + 4, kCellW - 8, kCellH - 8}, kPanel, 8);
-            if (engine::SpritePtr sprite = engine::Resources::LoadSprite(f.files[i].path))
-                r.DrawSprite(*sprite, {x + (kCellW - kIcon) / 2, y + kCellH - kIcon - 10, kIcon, kIcon},
+            if (engine::SpritePtr sprite = engine::Resources::LoadSprite(f.files[i].path)) {
+                // At its own shape within the icon's square: a switch is wider than it is tall.
+                const float aspect =
+                    sprite->size.x > 0 && sprite->size.y > 0 ? sprite->size.x / sprite->size.y : 1;
+                const float w = kIcon * std::min(1.0f, aspect), h = kIcon * std::min(1.0f, 1 / aspect);
+                r.DrawSprite(*sprite, {x + (kCellW - w) / 2, y + kCellH - 10 - (kIcon + h) / 2, w, h},
                              Color::White());
+            }
             Label(r, f.files[i].name, {x + kCellW / 2, y + 12}, 11, kMuted, kCellW - 12);
             ++count;
         }
