@@ -10,7 +10,6 @@
 #include "combat/PlayerManager.hpp"
 #include "combat/ProcEffect.hpp"
 #include "combat/Shapes.hpp"
-#include "core/IconArt.hpp"
 #include "core/PlayerClass.hpp"
 #include "core/SaveLoadManager.hpp"
 #include "engine/GameObject.hpp"
@@ -162,9 +161,7 @@ void TopBar(GameObject* root, PlayerManager& player) {
     player.curseContainer = engine::Ref<GameObject>(&curseBar->gameObject());
 
     engine::Image* gold = Panel("GoldContainer", root, {1, 1}, {-kMargin - 470, -kMargin - 44}, {200, 88});
-    IconArt::Dress(*Shape("Coin", &gold->gameObject(), {0, 0.5f}, {44, 0}, {60, 60}, kGold,
-                          engine::Image::Shape::CIRCLE),
-                   "UI", "Gold");
+    Coin(&gold->gameObject(), {0, 0.5f}, {44, 0}, 60);
     engine::Text* goldText =
         Label("GoldText", &gold->gameObject(), {0, 0.5f}, {130, 0}, {110, 88}, "0", 36, true);
     goldText->color = kGold;

@@ -1,6 +1,7 @@
 #include "combat/Shapes.hpp"
 
 #include "combat/Character.hpp"
+#include "core/IconArt.hpp"
 #include "engine/ui/Button.hpp"
 
 namespace mb::shapes {
@@ -85,6 +86,17 @@ void CombatantBars(engine::GameObject* side, Character& character, const BarLook
           kOverheal, engine::Image::Shape::CIRCLE);
     character.overhealImage = engine::Ref<engine::Image>(overheal);
     overheal->gameObject().SetActive(false);
+}
+
+engine::Image* Coin(engine::GameObject* parent, engine::Vec2 anchor, engine::Vec2 position, float size) {
+    engine::Image* coin =
+        Shape("Coin", parent, anchor, position, {size, size}, kGold, engine::Image::Shape::CIRCLE);
+    if (IconArt::Dress(*coin, "UI", "Gold")) return coin;
+    coin->outlineWidth = size / 16;
+    coin->outlineColor = engine::Color::Hex(0x8a6420);
+    Shape("Face", &coin->gameObject(), {0.5f, 0.5f}, {0, 0}, {size * 0.45f, size * 0.45f},
+          engine::Color::Hex(0xf2d16b), engine::Image::Shape::CIRCLE);
+    return coin;
 }
 
 engine::Button* TextButton(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,

@@ -50,6 +50,9 @@ engine::Text* Label(const std::string& name, engine::GameObject* parent, engine:
                     engine::Vec2 position, engine::Vec2 size, const std::string& text, float fontSize,
                     bool bold, engine::Alignment alignment = engine::Alignment::MIDDLE_CENTER);
 
+// A gold coin: the gold picture, or a coin drawn from two circles without one.
+engine::Image* Coin(engine::GameObject* parent, engine::Vec2 anchor, engine::Vec2 position, float size);
+
 // A button in the game's look: a rounded face with a bold label.
 engine::Button* TextButton(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
                            engine::Vec2 position, engine::Vec2 size, const std::string& text,

@@ -68,16 +68,6 @@ engine::Image* TextButton(const std::string& name, GameObject* parent, Vec2 posi
     return face;
 }
 
-// A coin drawn from two circles, for the gold slots.
-void Coin(GameObject* parent, Vec2 position) {
-    engine::Image* coin =
-        Shape("Coin", parent, {0, 0.5f}, position, {56, 56}, kGold, engine::Image::Shape::CIRCLE);
-    coin->outlineWidth = 4;
-    coin->outlineColor = Color::Hex(0x8a6420);
-    Shape("Face", &coin->gameObject(), {0.5f, 0.5f}, {0, 0}, {26, 26}, Color::Hex(0xf2d16b),
-          engine::Image::Shape::CIRCLE);
-}
-
 // One loot slot: a panel that claims when pressed, hidden until filled.
 GameObject* Slot(const std::string& name, GameObject* list, LootManager& loot, const std::string& method) {
     engine::Image* panel = Panel(name, list, {0.5f, 0.5f}, {0, 0}, kSlotSize);
@@ -138,7 +128,7 @@ void BuildLootPopup(GameObject* canvas) {
     const auto goldSlot = [&](const std::string& name, const std::string& method,
                               engine::Ref<engine::GameObject>& panelRef, engine::Ref<engine::Text>& text) {
         GameObject* slot = Slot(name, list, *loot, method);
-        Coin(slot, {64, 0});
+        Coin(slot, {0, 0.5f}, {64, 0}, 56);
         panelRef = engine::Ref<GameObject>(slot);
         text = engine::Ref<engine::Text>(SlotText(slot, "0"));
         text->color = kGold;

@@ -38,15 +38,6 @@ constexpr Color kTypeColors[] = {Color::Hex(0x8e3b33), Color::Hex(0x2f6f7a), Col
 constexpr Color kEnergy = Color::Hex(0xf0c24b);
 constexpr Color kTag = Color::Hex(0x3a3547);
 
-void Coin(GameObject* parent, Vec2 anchor, Vec2 position, float size) {
-    engine::Image* coin =
-        Shape("Coin", parent, anchor, position, {size, size}, kGold, engine::Image::Shape::CIRCLE);
-    coin->outlineWidth = 3;
-    coin->outlineColor = Color::Hex(0x8a6420);
-    Shape("Face", &coin->gameObject(), {0.5f, 0.5f}, {0, 0}, {size * 0.45f, size * 0.45f},
-          Color::Hex(0xf2d16b), engine::Image::Shape::CIRCLE);
-}
-
 GameObject* TypeFrame(const char* name, GameObject* card, Color color) {
     engine::Image* frame = Shape(name, card, {0.5f, 0.5f}, {0, 0}, kCardSize, color);
     frame->cornerRadius = 18;
