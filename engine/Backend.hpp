@@ -4,10 +4,20 @@
 // engine/backend/headless. Game code never sees either.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Renderer.hpp"
 
 namespace engine {
+
+// A face asked for each character the regular and bold faces lack, in the order listed. A font
+// collection names its face by family; a script that needs shaping names its ISO 15924 code.
+struct FallbackFont {
+    std::string path;
+    std::string boldPath;
+    std::string family;  // empty: the file's first face
+    std::string script;  // empty: none set
+};
 
 struct BackendConfig {
     std::string title = "Marrowbeck";
@@ -19,6 +29,13 @@ struct BackendConfig {
     bool audio = true;
     std::string fontPath;      // regular face
     std::string boldFontPath;  // bold face
+    // Faces that cannot be opened are left out with a warning; the regular and bold faces must open.
+    std::vector<FallbackFont> fallbackFonts = {
+        {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+         "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "Noto Sans CJK JP", ""},
+        {"/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf",
+         "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Bold.ttf", "", "Deva"},
+    };
 };
 
 class Backend {

@@ -1,12 +1,15 @@
 #include "engine/render/Renderer.hpp"
 
+#include "engine/render/Unicode.hpp"
+
 namespace engine {
 
 float ApproximateTextMetrics::Measure(std::string_view utf8, const FontStyle& style) {
-    int glyphs = 0;
-    for (unsigned char ch : utf8)
-        if ((ch & 0xC0) != 0x80) ++glyphs;  // count code points, not bytes
-    return glyphs * style.pixelSize * (style.bold ? 0.6f : 0.55f);
+    float ems = 0;
+    const float narrow = style.bold ? 0.6f : 0.55f;
+    for (size_t at = 0; at < utf8.size();)
+        ems += unicode::IsWide(unicode::Next(utf8, at)) ? 1.0f : narrow;
+    return ems * style.pixelSize;
 }
 
 }  // namespace engine

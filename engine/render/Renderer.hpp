@@ -41,6 +41,9 @@ public:
     virtual float LineHeight(const FontStyle& style) = 0;
     virtual float Ascent(const FontStyle& style) = 0;
     virtual void DrawText(std::string_view utf8, Vec2 origin, const FontStyle& style, Color c) = 0;
+    // The characters of `utf8` that no face of the renderer's fonts can draw, in order, each once.
+    // A renderer without fonts (headless) draws no glyphs and reports none.
+    virtual std::u32string MissingGlyphs(std::string_view /*utf8*/, const FontStyle& /*style*/) { return {}; }
 
     // Clipping to a rectangle; nested clips intersect.
     virtual void PushClip(const Rect& r) = 0;
@@ -51,7 +54,8 @@ public:
 };
 
 // Text metrics without a font: used headless, so that layout and pointer routing agree with the
-// window closely enough for tests (DejaVu Sans averages about 0.55 em per character).
+// window closely enough for tests (DejaVu Sans averages about 0.55 em per character; Chinese,
+// Japanese and Korean characters are a full em).
 class ApproximateTextMetrics {
 public:
     static float Measure(std::string_view utf8, const FontStyle& style);

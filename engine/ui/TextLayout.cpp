@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Unicode.hpp"
+
 namespace engine {
 
 float TextMetrics::Measure(std::string_view utf8, const FontStyle& style) const {
@@ -24,6 +26,14 @@ struct Chunk {
     std::string_view text;
     float width;
 };
+
+// Chinese and Japanese are written without spaces: a line may break beside any of their
+// characters, except before closing punctuation and small kana or after an opening bracket.
+bool BreakBetween(char32_t before, char32_t after) {
+    using namespace unicode;
+    return before != 0 && (BreaksWithoutSpace(before) || BreaksWithoutSpace(after)) &&
+           !NoBreakBefore(after) && !NoBreakAfter(before);
+}
 
 size_t CodePointLength(std::string_view s, size_t at) {
     size_t n = 1;
@@ -53,6 +63,7 @@ public:
                     PlaceWord();
                     pending_.clear();
                     EndLine();
+                    previous_ = 0;
                     ++i;
                 } else if (s[i] == '\r') {
                     ++i;
@@ -62,13 +73,10 @@ public:
                     while (j < s.size() && s[j] == ' ')
                         ++j;
                     pending_.push_back(Measured(r, s.substr(i, j - i)));
+                    previous_ = 0;
                     i = j;
                 } else {
-                    size_t j = i;
-                    while (j < s.size() && s[j] != ' ' && s[j] != '\n' && s[j] != '\r')
-                        ++j;
-                    word_.push_back(Measured(r, s.substr(i, j - i)));
-                    i = j;
+                    i = TakeWord(r, i);
                 }
             }
         }
@@ -87,6 +95,26 @@ private:
         return {run, text, metrics_.Measure(text, styles_[run])};
     }
     bool Wraps() const { return maxWidth_ > 0; }
+
+    // Reads the word of run `r` that starts at `i`, placing each piece between two break
+    // opportunities; a word may go on in the next run. Returns where the word ends.
+    size_t TakeWord(size_t r, size_t i) {
+        const std::string_view s = runs_[r].text;
+        size_t start = i;
+        while (i < s.size() && s[i] != ' ' && s[i] != '\n' && s[i] != '\r') {
+            size_t next = i;
+            const char32_t c = unicode::Next(s, next);
+            if (BreakBetween(previous_, c) && (i > start || !word_.empty())) {
+                if (i > start) word_.push_back(Measured(r, s.substr(start, i - start)));
+                PlaceWord();
+                start = i;
+            }
+            previous_ = c;
+            i = next;
+        }
+        if (i > start) word_.push_back(Measured(r, s.substr(start, i - start)));
+        return i;
+    }
 
     void PlaceWord() {
         if (word_.empty()) return;
@@ -165,6 +193,7 @@ private:
     std::vector<Chunk> word_, pending_;
     TextLine line_;
     float x_ = 0;
+    char32_t previous_ = 0;  // the last character of the word being read; 0 after a space
     TextLayout out_;
 };
 }  // namespace

@@ -40,7 +40,8 @@ struct TextLayout {
     float height = 0;
 
     // Sizes are reference units times `scale`, rounded to whole pixels; maxWidth <= 0: no wrap.
-    // Breaks at spaces and newlines; a word wider than a line is broken between characters.
+    // Breaks at spaces and newlines, and beside Chinese and Japanese characters (not before closing
+    // punctuation, nor after opening brackets); a word wider than a line is broken between characters.
     static TextLayout Build(const std::vector<TextRun>& runs, const FontStyle& base, float scale,
                             float maxWidth, float lineSpacing, const TextMetrics& metrics);
 };

@@ -97,7 +97,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window_, SdlPtr<SDL_Renderer> renderer_, co
     : window(window_),
       renderer(std::move(renderer_)),
       text(renderer.get(), config.fontPath.empty() ? kDefaultFont : config.fontPath,
-           config.boldFontPath.empty() ? kDefaultBoldFont : config.boldFontPath) {
+           config.boldFontPath.empty() ? kDefaultBoldFont : config.boldFontPath, config.fallbackFonts) {
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
     drawToTarget = SDL_RenderTargetSupported(renderer.get());
     UpdateSize();
@@ -346,9 +346,13 @@ void SdlRenderer::DrawText(std::string_view utf8, Vec2 origin, const FontStyle& 
     SDL_SetTextureAlphaMod(line->texture, colour.a);
     // Whole pixels keep glyphs sharp under linear filtering.
     const SDL_Rect dst{static_cast<int>(std::lround(origin.x)),
-                       static_cast<int>(std::lround(height - origin.y - Ascent(style))), line->width,
+                       static_cast<int>(std::lround(height - origin.y)) - line->ascent, line->width,
                        line->height};
     SDL_RenderCopy(renderer.get(), line->texture, nullptr, &dst);
+}
+
+std::u32string SdlRenderer::MissingGlyphs(std::string_view utf8, const FontStyle& style) {
+    return text.Missing(utf8, style);
 }
 
 bool SdlRenderer::ReadFrame(std::vector<Uint32>& pixels, int& w, int& h, std::string& error) {

@@ -37,6 +37,7 @@ public:
     float LineHeight(const FontStyle& style) override;
     float Ascent(const FontStyle& style) override;
     void DrawText(std::string_view utf8, Vec2 origin, const FontStyle& style, Color c) override;
+    std::u32string MissingGlyphs(std::string_view utf8, const FontStyle& style) override;
 
     void PushClip(const Rect& r) override;
     void PopClip() override;
