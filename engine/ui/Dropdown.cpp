@@ -105,11 +105,14 @@ void Dropdown::Show() {
         if (self) self->Hide();
     };
 
-    // Below the dropdown, or above it when the screen ends first.
+    // Below the dropdown, or above it when the screen ends first; when neither side has room,
+    // pushed down from the screen's top so that every option can still be reached.
     const float itemHeight = box.height / s, width = box.width / s;
     const float total = itemHeight * static_cast<float>(options.size());
+    const float screenTop = Canvas::ScreenSize().y / s;
     float bottom = box.y / s - total;
     if (bottom < 0) bottom = (box.y + box.height) / s;
+    if (bottom + total > screenTop) bottom = std::max(0.0f, screenTop - total);
     GameObject* panel = GameObject::Create("Options", root);
     Box(panel, {0, 0}, {0, 0}, {box.x / s, bottom}, {width, total});
     auto* back = panel->AddComponent<Image>();

@@ -290,6 +290,24 @@ TEST_F(UiPointer, DropdownChoosesFromItsListAndNotifiesOnlyWhenAsked) {
     EXPECT_EQ(notified.size(), 3u);
 }
 
+TEST_F(UiPointer, ADropdownListTooLongForEitherSideStaysOnTheScreen) {
+    // Near the top of a 1080-high screen: nine 110-high options fit neither below nor above.
+    GameObject* box = Panel("Language", canvas, {1400, 870, 380, 110});
+    auto* dropdown = box->AddComponent<Dropdown>();
+    dropdown->options = std::vector<std::string>(9, "Option");
+    dropdown->options.back() = "Last";
+    EXPECT_TRUE(PressAndRun("Language"));
+    for (const char* item : {"Item 0: Option", "Item 8: Last"}) {
+        GameObject* found = UiSystem::FindByName(item);
+        ASSERT_NE(found, nullptr) << item;
+        const Rect r = UiSystem::FrameOf(*found).ScreenBounds();
+        EXPECT_GE(r.y, 0) << item;
+        EXPECT_LE(r.y + r.height, 1080.5f) << item;
+    }
+    EXPECT_TRUE(PressAndRun("Item 8: Last"));
+    EXPECT_EQ(dropdown->value(), 8);
+}
+
 TEST_F(UiPointer, AMaskClipsThePointerToItsBox) {
     GameObject* window = Panel("Window", canvas, {0, 0, 200, 200});
     window->AddComponent<RectMask>();
