@@ -164,9 +164,9 @@ void BuildLanguageDropdown(GameObject* root, MainMenuManager& menu) {
     engine::Text* caption =
         Label("Caption", &face->gameObject(), {0.5f, 0.5f}, {0, 0}, {340, 100}, "", 36, true);
     auto* dropdown = face->gameObject().AddComponent<engine::Dropdown>();
-    // Shown by their English names: every name draws in the game's font.
-    dropdown->options = {"English", "Turkish",  "Russian", "Chinese", "Spanish",
-                         "French",  "Japanese", "Korean",  "Hindi"};
+    // Each language by its own name, in its own script, so a player finds it whatever is loaded.
+    dropdown->options = {"English",  "Türkçe", "Русский", "中文", "Español",
+                         "Français", "日本語", "한국어",  "हिन्दी"};
     dropdown->captionText = engine::Ref<engine::Text>(caption);
     dropdown->RefreshShownValue();
     dropdown->onValueChanged.AddListener([menu = engine::Ref<MainMenuManager>(&menu)](int option) {

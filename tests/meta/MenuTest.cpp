@@ -88,7 +88,7 @@ TEST_F(Menu, ChangingTheLanguageReloadsTheMenuAndKeepsAchievementProgress) {
     const engine::Ref<MainMenuManager> before = MainMenuManager::instance;
 
     ASSERT_TRUE(game.Press("LanguageDropdown"));
-    ASSERT_TRUE(game.Press("Item 5: French"));
+    ASSERT_TRUE(game.Press("Item 5: Français"));
     ASSERT_TRUE(
         game.RunUntil([&] { return Settled(State::MAINMENU) && MainMenuManager::instance != before; }));
     game.RunFrames(2);
