@@ -14,6 +14,7 @@
 
 #include "Seams.hpp"
 #include "app/GameBoot.hpp"
+#include "cards/Deck.hpp"
 #include "combat/BoardManager.hpp"
 #include "combat/GameManager.hpp"
 #include "core/LanguageManager.hpp"
@@ -45,7 +46,7 @@ public:
     Screen screen = Screen::MENU;
     int phase = 0;
     std::function<void()> render;
-    static inline std::string loadedPlay, shownEventTitle;
+    static inline std::string loadedPlay, shownEventTitle, slashName;
 
     void Update() override {
         if (render && engine::Time::frameCount >= kFrames - 3)
@@ -56,6 +57,7 @@ public:
         if (!settled) return;
         if (phase == 0 && master->currentState == MasterManager::State::MAINMENU) {
             loadedPlay = LanguageManager::instance->StaticString("menuPlay");
+            slashName = Deck::cardsDictionary.at("Slash")->title;
             GameData& run = SaveLoadManager::Get().gameData;
             run.maxEnergy = 3;
             run.maxHp = run.currentHp = 75;
@@ -87,11 +89,11 @@ public:
     }
 };
 
-std::string StaticText(const std::string& language, const std::string& key) {
+engine::Json LanguageFile(const std::string& language) {
     std::ifstream in(fs::path(MARROWBECK_CONTENT_DIR) / "Languages" / (language + ".json"));
     std::stringstream text;
     text << in.rdbuf();
-    return engine::Json::parse(text.str())["StaticStrings"][key].get<std::string>();
+    return engine::Json::parse(text.str());
 }
 
 class LanguageScreenshot : public ::testing::TestWithParam<std::string> {
@@ -114,8 +116,10 @@ protected:
         options.dataDir = (dir / ("data-" + GetParam() + "-" + name)).string();
         options.contentDir = MARROWBECK_CONTENT_DIR;
         options.screenshot = picture.string();
-        // Each run ends by putting the device back as it found it.
+        // Each run ends by putting the device back as it found it; and the card catalogue, built
+        // once per process, is built again in this run's language.
         engine::Device::SetSystemLanguageOverride(GetParam());
+        Deck::isInitialized = false;
         LanguageDirector::loadedPlay.clear();
         LanguageDirector::shownEventTitle.clear();
         const int code = engine::Application::Run(options, [screen](std::string& error) {
@@ -135,11 +139,14 @@ protected:
 };
 
 TEST_P(LanguageScreenshot, TheMenuAFightAndAnEventShowTheLanguage) {
-    const std::string play = StaticText(GetParam(), "menuPlay");
+    const engine::Json file = LanguageFile(GetParam());
+    const std::string play = file["StaticStrings"]["menuPlay"].get<std::string>();
+    const std::string slash = file["Cards"]["Slash"]["name"].get<std::string>();
     for (const auto& [screen, name] :
          {std::pair{Screen::MENU, "menu"}, {Screen::FIGHT, "fight"}, {Screen::EVENT, "event"}}) {
         Take(screen, name);
         EXPECT_EQ(LanguageDirector::loadedPlay, play) << name;
+        EXPECT_EQ(LanguageDirector::slashName, slash) << name;
     }
     EXPECT_NE(LanguageDirector::shownEventTitle, "The Blind Beggar");
     EXPECT_FALSE(LanguageDirector::shownEventTitle.empty());
