@@ -1,4 +1,4 @@
-// Each translated language drawn offscreen through the application's own loop, started as a
+// Every translated language drawn offscreen through the application's own loop, started as a
 // device in that language would start it: the main menu with the language list open, a fight
 // with cards in hand, and an event screen. The pictures are written for a person to look at
 // (MARROWBECK_SCREENSHOT_DIR keeps them); the texts shown are checked to be the language's own.
@@ -153,7 +153,8 @@ TEST_P(LanguageScreenshot, TheMenuAFightAndAnEventShowTheLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Translations, LanguageScreenshot,
-                         ::testing::Values("spanish", "russian", "japanese"),
+                         ::testing::Values("turkish", "russian", "chinese", "spanish", "french", "japanese",
+                                           "korean", "hindu"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
