@@ -398,7 +398,6 @@ void DeckMenuManager::OnZoomCardClosePressed() {
 }
 
 void DeckMenuManager::ShowKeywordZoomPanel(const std::string& description) {
-    SetShown(keywordContainer, false);
     ResetBuffDebuffZoomPanel();
     engine::GameObject* panel = buffDebuffZoomPanel.get();
     if (!panel) return;

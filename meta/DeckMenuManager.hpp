@@ -51,7 +51,6 @@ public:
     engine::Ref<engine::Button> upgradeButton;
     engine::TweenHandle upgradeTween;
     engine::Ref<engine::Text> upgradePointsText;
-    engine::Ref<engine::GameObject> keywordContainer;
     engine::Ref<engine::GameObject> buffDebuffZoomPanel;
     engine::Ref<engine::GameObject> buffDebuffZoomGroup;
     engine::Ref<engine::Image> buffDebuffZoomImage;

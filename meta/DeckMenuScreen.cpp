@@ -29,7 +29,7 @@ constexpr int kColumns = 10;
 // Above the site's screen and the player's bar, below the reward popups.
 constexpr int kSortingOrder = 150;
 // The zoom view's own scale, so that the zoomed card at twice its size fits the screen's height.
-constexpr float kZoomScale = 0.85f;
+constexpr float kZoomScale = 0.7f;
 constexpr float kTopBand = 165;
 constexpr float kBottomBand = 170;
 constexpr Color kShade{0.03f, 0.03f, 0.05f, 0.82f};
@@ -156,12 +156,14 @@ void Grid(GameObject* panel, DeckMenuManager& menu, Vec2 panelSize) {
     view->AddComponent<engine::RectMask>();
     auto* scroll = view->AddComponent<CardGridScroll>();
     const int rows = (DeckMenuManager::PLACES + kColumns - 1) / kColumns;
-    const float height = rows * kCell.y + (rows - 1) * kSpacing.y;
+    const float height = 24 + rows * kCell.y + (rows - 1) * kSpacing.y;
     GameObject* grid = Node("Grid", view, {0.5f, 1}, {0, 0}, {viewSize.x, height});
     grid->GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
     auto* layout = grid->AddComponent<engine::GridLayout>();
     layout->cellSize = kCell;
     layout->spacing = kSpacing;
+    // Room above the first row for the copy badges, which stand out of their cards' corners.
+    layout->padding.top = 24;
     layout->constraint = engine::GridLayout::Constraint::FIXED_COLUMN_COUNT;
     layout->constraintCount = kColumns;
     layout->childAlignment = engine::Alignment::UPPER_CENTER;
@@ -189,7 +191,6 @@ void KeywordPanel(GameObject* area, DeckMenuManager& menu) {
     row->gameObject().SetActive(false);
     menu.buffDebuffZoomPanel = engine::Ref<GameObject>(panel);
     menu.buffDebuffZoomGroup = engine::Ref<GameObject>(rows);
-    menu.keywordContainer = engine::Ref<GameObject>(rows);
     menu.buffDebuffZoomImage = engine::Ref<engine::Image>(icon);
     menu.buffDebuffZoomTitle = engine::Ref<engine::Text>(title);
     menu.buffDebuffZoomDescription = engine::Ref<engine::Text>(body);
@@ -267,8 +268,9 @@ DeckMenuManager* BuildDeckMenu(engine::CanvasGroup& group, GameObject& panel, De
     counter->color = kGold;
     menu->cardCountText = engine::Ref<engine::Text>(counter);
     if (look.upgrades) {
-        engine::Text* points = Label("UpgradePointsText", &panel, {1, 1}, {-190, -80}, {300, 70}, "", 30,
-                                     true, engine::Alignment::MIDDLE_RIGHT);
+        engine::Text* points = Label("UpgradePointsText", &panel, {1, 0}, {-230, 85}, {400, 70}, "", 30, true,
+                                     engine::Alignment::MIDDLE_RIGHT);
+        points->color = kMuted;
         menu->upgradePointsText = engine::Ref<engine::Text>(points);
     }
     Grid(&panel, *menu, size);

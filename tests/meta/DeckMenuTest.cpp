@@ -117,8 +117,10 @@ TEST_F(DeckMenu, TheZoomListsTheCardsKeywordsWithTheMulticastLast) {
     EXPECT_TRUE(Grid().buffDebuffZoomPanel->activeSelf());
     const LanguageManager& language = *LanguageManager::instance;
     std::vector<std::string> titles;
-    for (const engine::Ref<engine::GameObject>& row : Grid().buffDebuffZoomItems)
+    for (const engine::Ref<engine::GameObject>& row : Grid().buffDebuffZoomItems) {
+        EXPECT_TRUE(row->activeInHierarchy());
         titles.push_back(row->Find("Title")->GetComponent<engine::Text>()->text);
+    }
     const auto title = [&](const char* keyword) {
         return engine::FormatComposite(language.keywordTitles.at(keyword), {"X"});
     };
