@@ -473,7 +473,8 @@ void DeckMenuManager::UpdateUgradePointsText() {
     engine::Text* text = upgradePointsText.get();
     const LanguageManager* language = LanguageManager::instance.get();
     if (!text || !language) return;
-    text->text = language->StaticString("upgradePoints") +
+    // The language files keep no trailing spaces, so the gap before the number is added here.
+    text->text = language->StaticString("upgradePoints") + " " +
                  std::to_string(SaveLoadManager::Get().playerData.availableUpgradePoints);
 }
 

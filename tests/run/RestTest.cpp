@@ -163,5 +163,20 @@ TEST_F(Rest, TheConfirmationNamesTheCardAndPriceAndRefusesWhatTheGoldDoesNotCove
     EXPECT_EQ(Grid().cardRemoveCost, 200);
 }
 
+// The player's deck button shows the run deck over the site in a grid of its own, without removal.
+TEST_F(Rest, TheDeckButtonShowsTheRunDeckWithoutRemoval) {
+    EnterRest(30, 40, {}, 100, {"Slash", "Slash", "Bound"});
+    ASSERT_TRUE(game->Press("DeckButton"));
+    DeckMenuManager* view = DeckMenuManager::instance.get();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view, &Grid());
+    EXPECT_FALSE(view->cardRemoval);
+    ASSERT_TRUE(game->RunUntil([view] { return view->IsFilled() && view->canvasGroup->alpha >= 1; }, 600));
+    EXPECT_EQ(view->cardCountText->text, "3");
+    ASSERT_TRUE(game->Press("GridCard17"));
+    EXPECT_TRUE(view->zoomedCardPanel->activeSelf());
+    EXPECT_EQ(view->cardRemovePanel, nullptr);
+}
+
 }  // namespace
 }  // namespace mb::test
