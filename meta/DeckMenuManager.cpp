@@ -266,7 +266,8 @@ engine::Routine DeckMenuManager::FadeOutRoutine() {
     }
 }
 
-void DeckMenuManager::InitializeAll(Card::Class characterClass) {
+// Another value than the three classes keeps the table in use.
+void DeckMenuManager::UseTableOf(Card::Class characterClass) {
     switch (characterClass) {
         case Card::Class::WARRIOR:
             cardIndexDictionary = &warriorCardIndexDictionary;
@@ -277,11 +278,18 @@ void DeckMenuManager::InitializeAll(Card::Class characterClass) {
         case Card::Class::PALADIN:
             cardIndexDictionary = &paladinCardIndexDictionary;
             break;
+        default:
+            return;
     }
+    placeNames_ = &PlaceNames(characterClass);
+}
+
+void DeckMenuManager::InitializeAll(Card::Class characterClass) {
+    UseTableOf(characterClass);
     StopRoutine(kFillLibrary);
     fill_.Stop();
     Open();
-    fill_ = StartRoutine(CollectionRoutine(PlaceNames(characterClass)));
+    fill_ = StartRoutine(CollectionRoutine(*placeNames_));
 }
 
 // One place per frame, so that opening the collection never stalls a frame.
@@ -306,17 +314,7 @@ engine::Routine DeckMenuManager::CollectionRoutine(std::vector<std::string> name
 
 void DeckMenuManager::InitializeLibrary() {
     const SaveLoadManager* saves = SaveLoadManager::instance.get();
-    switch (static_cast<Card::Class>(saves ? saves->gameData.playerClass : 0)) {
-        case Card::Class::WARLOCK:
-            cardIndexDictionary = &warlockCardIndexDictionary;
-            break;
-        case Card::Class::PALADIN:
-            cardIndexDictionary = &paladinCardIndexDictionary;
-            break;
-        case Card::Class::WARRIOR:
-            cardIndexDictionary = &warriorCardIndexDictionary;
-            break;
-    }
+    UseTableOf(static_cast<Card::Class>(saves ? saves->gameData.playerClass : 0));
     StopRoutine(kFillLibrary);
     fill_.Stop();
     Open();

@@ -93,12 +93,15 @@ public:
     bool IsFilled() const { return filled_; }
 
 private:
+    void UseTableOf(Card::Class characterClass);
     void SetCounter(const std::string& text);
     CardPicker* PlaceAt(int index) const;
     engine::Routine FadeInRoutine();
     engine::Routine FadeOutRoutine();
     engine::Routine InitializeLibraryRoutine();
     engine::Routine CollectionRoutine(std::vector<std::string> names);
+    // The names of the table in use, in its order.
+    const std::vector<std::string>* placeNames_ = &PlaceNames(Card::Class::WARRIOR);
     // The collection's fill, started directly rather than by name.
     engine::RoutineHandle fill_;
     bool filled_ = false;
