@@ -20,6 +20,8 @@
 #include "engine/Resources.hpp"
 #include "engine/Scene.hpp"
 #include "meta/GameOverScene.hpp"
+#include "meta/LiveCardGrid.hpp"
+#include "meta/LiveDeckView.hpp"
 #include "meta/LiveGameOverScreen.hpp"
 #include "meta/MainMenuScene.hpp"
 #include "relics/LiveRelicCatalogue.hpp"
@@ -30,6 +32,7 @@
 #include "run/LiveRunEvents.hpp"
 #include "run/LiveRunMap.hpp"
 #include "run/MapScreen.hpp"
+#include "run/RestScene.hpp"
 #include "run/RewardCardChoice.hpp"
 #include "run/ShopScene.hpp"
 #include "run/TreasureScene.hpp"
@@ -54,6 +57,10 @@ void InstallSubsystems() {
     Sound::Install(std::make_shared<SoundManagerView>());
     RunEvents::Install(std::make_shared<LiveRunEvents>());
     CardChoice::Install(std::make_shared<RewardCardChoice>());
+    CardGrid::Install(std::make_shared<LiveCardGrid>());
+    const auto deckView = std::make_shared<LiveDeckView>();
+    DeckView::Install(deckView);
+    CardRemoval::Install(deckView);
 }
 
 // English is every other language's fallback: without it no screen can show a word, so a broken
@@ -72,6 +79,7 @@ bool BootGame(std::string& error) {
     RegisterEventScene();
     RegisterShopScene();
     RegisterTreasureScene();
+    RegisterRestScene();
     RegisterPlayerScene();
     RegisterBoardScene();
     RegisterFightBackgrounds();

@@ -1,7 +1,6 @@
 #pragma once
 // Every screen the scene flow loads by name. A screen whose own subsystem is not built yet is a
-// stand-in: an empty screen that shows its name. A site of the run that is a stand-in also
-// offers one button back to the map, so that a run can be played to its end.
+// stand-in: an empty screen that shows its name.
 // A subsystem registers its real scene under the same name, which replaces the stand-in.
 #include <string>
 #include <vector>

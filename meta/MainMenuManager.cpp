@@ -24,6 +24,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "meta/CharacterSelectionManager.hpp"
+#include "meta/DeckMenuManager.hpp"
 
 namespace mb {
 namespace {
@@ -83,9 +84,7 @@ const engine::MethodTable& MainMenuManager::Methods() const {
             .Add("FadeInSettings", &MainMenuManager::FadeInSettings)
             .Add("FadeOutSettings", &MainMenuManager::FadeOutSettings)
             .Add("FadeInRateUs", &MainMenuManager::FadeInRateUs)
-            .Add("FadeOutRateUs", &MainMenuManager::FadeOutRateUs)
-            .Add("FadeInDeckMenu", &MainMenuManager::FadeInDeckMenu)
-            .Add("FadeOutDeckMenu", &MainMenuManager::FadeOutDeckMenu);
+            .Add("FadeOutRateUs", &MainMenuManager::FadeOutRateUs);
     return table;
 }
 
@@ -154,7 +153,7 @@ void MainMenuManager::OnMenuButtonPressed(int option) {
             } else {
                 WarriorTabPressed();
             }
-            Fade("FadeInDeckMenu", "FadeOutDeckMenu");
+            if (DeckMenuManager* grid = deckMenu.get()) grid->UpdateUgradePointsText();
             break;
         }
         case 9:
@@ -163,10 +162,6 @@ void MainMenuManager::OnMenuButtonPressed(int option) {
         default:
             break;
     }
-}
-
-void MainMenuManager::CloseDeckMenu() {
-    Fade("FadeOutDeckMenu", "FadeInDeckMenu");
 }
 
 void MainMenuManager::ShowLeaderboard() {
@@ -248,12 +243,7 @@ void MainMenuManager::PressTab(PlayerClass pressed) {
         if (tab.text) tab.text->color = active ? kTabOn : kTabTextOff;
         if (active && tab.image) tab.image->gameObject().SetAsLastSibling();
     }
-    if (deckMenuText && LanguageManager::instance) {
-        static constexpr std::array<std::string_view, 3> keys = {"warriorCollection", "warlockCollection",
-                                                                 "paladinCollection"};
-        deckMenuText->text =
-            LanguageManager::instance->StaticString(keys[static_cast<size_t>(Stored(pressed))]);
-    }
+    if (DeckMenuManager* grid = deckMenu.get()) grid->InitializeAll(pressed);
 }
 
 void MainMenuManager::CheckAchievements() {
@@ -364,12 +354,6 @@ engine::Routine MainMenuManager::FadeInRateUs() {
 }
 engine::Routine MainMenuManager::FadeOutRateUs() {
     return FadeOutPanel(rateUsCg);
-}
-engine::Routine MainMenuManager::FadeInDeckMenu() {
-    return FadeInPanel(deckMenu);
-}
-engine::Routine MainMenuManager::FadeOutDeckMenu() {
-    return FadeOutPanel(deckMenu);
 }
 
 }  // namespace mb

@@ -24,6 +24,7 @@ class Text;
 namespace mb {
 
 class CharacterSelectionManager;
+class DeckMenuManager;
 
 class MainMenuManager : public engine::Component {
     ENGINE_COMPONENT(MainMenuManager)
@@ -47,9 +48,8 @@ public:
     engine::Ref<engine::Text> achievementNotificationText;
     engine::Ref<engine::GameObject> upgradeNotificationIcon;
     engine::Ref<engine::Text> upgradeNotificationText;
-    // The card grid screen of the menu; until the grid exists, a panel that names what it will show.
-    engine::Ref<engine::CanvasGroup> deckMenu;
-    engine::Ref<engine::Text> deckMenuText;
+    // The card grid screen of the menu, in collection mode.
+    engine::Ref<DeckMenuManager> deckMenu;
     engine::Ref<CharacterSelectionManager> characterSelectionManager;
     engine::Ref<engine::Animator> eyeAnimator;
     engine::Ref<engine::Dropdown> languageDropdown;
@@ -89,8 +89,6 @@ public:
     void TransferToStore();
     void CloseRateWindow();
     void PlaySound(int option);
-    // Closes the card grid panel.
-    void CloseDeckMenu();
 
 private:
     void ShowLeaderboard();
@@ -105,8 +103,6 @@ private:
     engine::Routine FadeOutSettings();
     engine::Routine FadeInRateUs();
     engine::Routine FadeOutRateUs();
-    engine::Routine FadeInDeckMenu();
-    engine::Routine FadeOutDeckMenu();
 };
 
 }  // namespace mb

@@ -15,6 +15,8 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Dropdown.hpp"
 #include "meta/CharacterSelectionManager.hpp"
+#include "meta/DeckMenuManager.hpp"
+#include "meta/DeckMenuScreen.hpp"
 #include "meta/MainMenuManager.hpp"
 
 namespace mb {
@@ -190,8 +192,8 @@ void BuildPanels(GameObject* root, MainMenuManager& menu) {
     menu.settingsCanvasGroup = engine::Ref<engine::CanvasGroup>(PlaceholderPanel(
         "SettingsPanel", root, "menuSettings", "settingsPanelText", "SettingsCloseButton", press(5)));
 
-    // The collection: the three class tabs over the card grid's place.
-    const FadingPanel deck = Fading("DeckMenuPanel", root, {1500, 820});
+    // The collection: the three class tabs over the card grid.
+    const FadingPanel deck = Fading("DeckMenuPanel", root, {1780, 980});
     GameObject* panel = &deck.panel->gameObject();
     GameObject* tabs = Node("Tabs", panel, {0.5f, 1}, {0, -90}, {1200, 110});
     struct TabSpec {
@@ -225,13 +227,7 @@ void BuildPanels(GameObject* root, MainMenuManager& menu) {
         // The tab's own colour carries the state; the button keeps it untinted.
         (*t.button)->disabledColor = Color::White();
     }
-    menu.deckMenuText =
-        engine::Ref<engine::Text>(Label("Text", panel, {0.5f, 0.5f}, {0, 0}, {1200, 300}, "", kBody, false));
-    menu.deckMenuText->color = kMuted;
-    MenuButton("DeckMenuCloseButton", panel, {0.5f, 0}, {0, 110}, {400, 124}, "menuClose", kPanel, [m] {
-        if (m) m->CloseDeckMenu();
-    });
-    menu.deckMenu = engine::Ref<engine::CanvasGroup>(deck.group);
+    menu.deckMenu = engine::Ref<DeckMenuManager>(BuildDeckMenu(*deck.group, *panel, {.upgrades = true}));
 }
 
 void BuildRatePanel(GameObject* root, MainMenuManager& menu) {

@@ -201,6 +201,7 @@ void RunBot::ActInSite() {
     }
     if (ShopManager::instance) return ActInShop();
     if (TreasureManager::instance) return ActInTreasure();
+    if (MasterManager::instance->currentState == State::REST) return ActInRest();
     if (const EventManager* event = EventManager::instance.get()) {
         std::vector<engine::GameObject*> choices;
         for (const engine::Ref<engine::Button>& button : event->buttons)

@@ -55,6 +55,7 @@ private:
     void ActInSite();
     void ActInShop();
     void ActInTreasure();
+    void ActInRest();
     void ActOnGameOver();
 
     Choices choices_;

@@ -16,6 +16,7 @@
 #include "engine/services/ScriptedGameServices.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/ui/Image.hpp"
+#include "meta/DeckMenuManager.hpp"
 
 namespace {
 using namespace mb;

@@ -156,10 +156,9 @@ TEST(MapNodeIdle, TheBossPulsesWithoutSwingingAndOthersPulseLargerAndSwing) {
 
 TEST_F(MapScreenTest, EachSiteStandInReturnsToTheMap) {
     OpenMap({});
-    for (const std::string site : {"ShopScene", "RestScene"}) {
+    for (const std::string site : {"ShopScene"}) {
         SCOPED_TRACE(site);
-        if (site == "ShopScene") Master().StartShop();
-        if (site == "RestScene") Master().StartRest();
+        Master().StartShop();
         ASSERT_TRUE(Game().RunUntil(Settled));
         ASSERT_NE(engine::SceneManager::GetSceneByName(site), nullptr);
         Game().RunFrames(1);

@@ -2,6 +2,7 @@
 
 #include "cards/CardChoice.hpp"
 #include "cards/CardGrid.hpp"
+#include "cards/CardRemoval.hpp"
 #include "combat/DeckView.hpp"
 #include "combat/EffectQueue.hpp"
 #include "combat/Encounter.hpp"
@@ -23,6 +24,7 @@ void ResetSeams() {
     CardCatalogue::Install(nullptr);
     CardChoice::Install(nullptr);
     CardGrid::Install(nullptr);
+    CardRemoval::Install(nullptr);
     DeckView::Install(nullptr);
     EffectQueue::Install(nullptr);
     Encounter::Install(nullptr);
