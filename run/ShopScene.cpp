@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/PointerHandler.hpp"
+#include "run/CardFace.hpp"
 #include "run/ShopManager.hpp"
 
 namespace mb {
@@ -24,7 +25,7 @@ using namespace shapes;
 // The free part of the screen, right of the player's figure and below the player's bar, measured
 // from the screen's centre.
 constexpr float kCentreX = 316;
-constexpr Vec2 kCardSize{300, 420};
+constexpr Vec2 kCardSize = CardFace::SIZE;
 constexpr float kShelfScale = 0.8f;
 constexpr float kCardSpacing = 280;
 constexpr float kShelfY = 96;
@@ -33,67 +34,16 @@ constexpr Vec2 kTagSize{200, 56};
 constexpr float kRelicSpacing = 390;
 constexpr float kRelicY = -250;
 constexpr Vec2 kRelicSize{360, 140};
-constexpr Color kTypeColors[] = {Color::Hex(0x8e3b33), Color::Hex(0x2f6f7a), Color::Hex(0x9a7a2c),
-                                 Color::Hex(0x5a5148)};
-constexpr Color kEnergy = Color::Hex(0xf0c24b);
 constexpr Color kTag = Color::Hex(0x3a3547);
 
-GameObject* TypeFrame(const char* name, GameObject* card, Color color) {
-    engine::Image* frame = Shape(name, card, {0.5f, 0.5f}, {0, 0}, kCardSize, color);
-    frame->cornerRadius = 18;
-    frame->outlineWidth = 3;
-    frame->outlineColor = kBorder;
-    frame->gameObject().SetActive(false);
-    return &frame->gameObject();
-}
-
-// A card widget in the card's look: type frame, art window, title band, description, cost orb and
-// rarity gem. Shop cards come one at a time, so there is no count badge or keyword hint.
+// A card widget in the card's look. Shop cards come one at a time, so there is no count badge or
+// keyword hint.
 CardPicker* CardWidget(const std::string& name, GameObject* parent, Vec2 position, float scale) {
     GameObject* card = Node(name, parent, {0.5f, 0.5f}, position, kCardSize);
     card->transform.localScale = {scale, scale, 1};
     auto* picker = card->AddComponent<CardPicker>();
     picker->canvasGroup = engine::Ref<engine::CanvasGroup>(card->AddComponent<engine::CanvasGroup>());
-    engine::Image* shine = Shape("RarityShine", card, {0.5f, 0.5f}, {0, 0}, kCardSize + Vec2{28, 28}, kText);
-    shine->cornerRadius = 24;
-    shine->color.a = 0.5f;
-    picker->rarityParticles = engine::Ref<engine::Image>(shine);
-    picker->attackBackground = engine::Ref<GameObject>(TypeFrame("AttackBackground", card, kTypeColors[0]));
-    picker->abilityBackground = engine::Ref<GameObject>(TypeFrame("AbilityBackground", card, kTypeColors[1]));
-    picker->passiveBackground = engine::Ref<GameObject>(TypeFrame("PassiveBackground", card, kTypeColors[2]));
-    picker->handicapBackground =
-        engine::Ref<GameObject>(TypeFrame("HandicapBackground", card, kTypeColors[3]));
-
-    engine::Image* window = Shape("ArtWindow", card, {0.5f, 1}, {0, -100}, {264, 140}, kDeep);
-    window->cornerRadius = 10;
-    engine::Image* art =
-        Shape("Artwork", &window->gameObject(), {0.5f, 0.5f}, {0, 0}, {264, 140}, Color::White());
-    art->preserveAspect = true;
-    art->gameObject().SetActive(false);
-    picker->cardImage = engine::Ref<engine::Image>(art);
-    picker->emblemImage = engine::Ref<engine::Image>(
-        Shape("Emblem", &window->gameObject(), {0.5f, 0.5f}, {0, 0}, {72, 72}, kText));
-
-    engine::Image* band = Shape("TitleBand", card, {0.5f, 0.5f}, {0, 20}, {276, 46}, kPanel);
-    band->cornerRadius = 8;
-    picker->nameText =
-        engine::Ref<engine::Text>(Label("Title", card, {0.5f, 0.5f}, {0, 20}, {270, 46}, "", 28, true));
-    picker->descriptionText =
-        engine::Ref<engine::Text>(Label("Description", card, {0.5f, 0}, {0, 104}, {272, 150}, "", 23, false,
-                                        engine::Alignment::UPPER_CENTER));
-    engine::Image* gem =
-        Shape("RarityGem", card, {0.5f, 0}, {0, 16}, {22, 22}, kText, engine::Image::Shape::RECT);
-    gem->gameObject().transform.localRotation = engine::Quaternion::Euler(0, 0, 45);
-    gem->outlineWidth = 2;
-    gem->outlineColor = kDeep;
-    picker->rarityImage = engine::Ref<engine::Image>(gem);
-    engine::Image* orb =
-        Shape("CostOrb", card, {0, 1}, {22, -22}, {56, 56}, kEnergy, engine::Image::Shape::CIRCLE);
-    orb->outlineWidth = 3;
-    orb->outlineColor = kDeep;
-    engine::Text* cost = Label("Cost", &orb->gameObject(), {0.5f, 0.5f}, {0, 0}, {56, 56}, "", 32, true);
-    cost->color = kDeep;
-    picker->energyText = engine::Ref<engine::Text>(cost);
+    CardFace::Draw(*picker, card, false);
     card->SetActive(false);
     return picker;
 }
