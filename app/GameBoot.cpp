@@ -20,6 +20,7 @@
 #include "engine/Resources.hpp"
 #include "engine/Scene.hpp"
 #include "meta/GameOverScene.hpp"
+#include "meta/LiveAchievements.hpp"
 #include "meta/LiveCardGrid.hpp"
 #include "meta/LiveDeckView.hpp"
 #include "meta/LiveGameOverScreen.hpp"
@@ -61,6 +62,7 @@ void InstallSubsystems() {
     const auto deckView = std::make_shared<LiveDeckView>();
     DeckView::Install(deckView);
     CardRemoval::Install(deckView);
+    Achievements::Install(std::make_shared<LiveAchievements>());
 }
 
 // English is every other language's fallback: without it no screen can show a word, so a broken

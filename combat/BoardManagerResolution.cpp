@@ -213,7 +213,7 @@ void BoardManager::ApplyEffect(const EffectStep& step, Character* target) {
             if (play) amount = play->DamageAmount(amount);
             if (target == player && effect.targetType == Target::SELF) {
                 target->LoseHealth(amount, player, false, true);
-                Achievements::Current().ReportProgress("SelfDamageEvent", amount);
+                Achievements::Current().ReportProgress(Achievements::SELF_DAMAGE_EVENT, amount);
                 Post(Event::PLAYERLOSEHP, amount);
             } else {
                 target->TakeDamage(amount, player, cardPlay, true);

@@ -10,6 +10,7 @@
 #include "combat/PlayerManager.hpp"
 #include "combat/ProcEffect.hpp"
 #include "combat/Shapes.hpp"
+#include "core/Achievements.hpp"
 #include "core/PlayerClass.hpp"
 #include "core/SaveLoadManager.hpp"
 #include "engine/GameObject.hpp"
@@ -323,6 +324,7 @@ void BuildPlayerScene() {
     SettingsWindow(root, *player);
     Templates(*player);
     RevivalPanel(*player);
+    Achievements::Current().CreateManager();
 }
 
 }  // namespace

@@ -24,4 +24,6 @@ std::vector<TitleTarget> Achievements::LocalisableTitles() const {
     return {};
 }
 
+void Achievements::CreateManager() {}
+
 }  // namespace mb

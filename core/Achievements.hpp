@@ -1,8 +1,9 @@
 #pragma once
 // Achievements: what the saves and the combatants ask of the achievement manager: the
 // definitions' titles, pairing them with the stored progress, the live progress to store, and the
-// progress events of a fight. The achievement manager answers, through a view installed at boot;
-// until then there are no achievements and the stored list stays as loaded.
+// progress events of a fight, and the manager's place in the player scene. The achievement manager
+// answers, through a view installed at boot; until then there are no achievements and the stored
+// list stays as loaded.
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ public:
     static constexpr std::string_view DAMAGE_EVENT = "DamageEvent";
     static constexpr std::string_view ARMOR_EVENT = "ArmorEvent";
     static constexpr std::string_view POWER_EVENT = "PowerEvent";
+    static constexpr std::string_view SELF_DAMAGE_EVENT = "SelfDamageEvent";
 
     virtual ~Achievements() = default;
 
@@ -37,6 +39,9 @@ public:
     virtual bool IsComplete(std::string_view key) const;
     // The achievement definitions the language writes their titles into.
     virtual std::vector<TitleTarget> LocalisableTitles() const;
+    // Makes the achievement manager's object in the scene being built: the player scene's, so
+    // that the fight events count only during a run.
+    virtual void CreateManager();
 };
 
 }  // namespace mb

@@ -225,6 +225,10 @@ void BuildGameOver() {
 
 }  // namespace
 
+GameObject* BuildUnlockedCard(GameObject* parent) {
+    return CardTemplate(parent);
+}
+
 void RegisterGameOverScene() {
     engine::SceneManager::Register(std::string(kGameOverSceneName), [](engine::Scene&) { BuildGameOver(); });
 }

@@ -25,6 +25,7 @@
 #include "engine/ui/Text.hpp"
 #include "meta/CharacterSelectionManager.hpp"
 #include "meta/DeckMenuManager.hpp"
+#include "meta/UnlockedCardView.hpp"
 
 namespace mb {
 namespace {
@@ -337,6 +338,9 @@ engine::Routine MainMenuManager::FadeOutAchievementCanvas() {
 }
 engine::Routine MainMenuManager::FadeInAchievementCardReward() {
     isAchievementRewardScreenVisible = true;
+    if (const auto card = Deck::cardsDictionary.find(rewardCardName);
+        cardPicker && card != Deck::cardsDictionary.end())
+        cardPicker->Initialize(card->second, 0, true, 0);
     return FadeInPanel(achievementCardReward);
 }
 engine::Routine MainMenuManager::FadeOutAchievementCardReward() {

@@ -25,6 +25,7 @@ namespace mb {
 
 class CharacterSelectionManager;
 class DeckMenuManager;
+class UnlockedCardView;
 
 class MainMenuManager : public engine::Component {
     ENGINE_COMPONENT(MainMenuManager)
@@ -40,6 +41,8 @@ public:
     engine::Ref<engine::CanvasGroup> achievementCardReward;
     engine::Ref<engine::CanvasGroup> settingsCanvasGroup;
     engine::Ref<engine::CanvasGroup> rateUsCg;
+    // Shows the claimed reward card in the reward card view.
+    engine::Ref<UnlockedCardView> cardPicker;
     std::string rewardCardName;
     bool isAchievementRewardScreenVisible = false;
     std::vector<std::string> achievementNames;

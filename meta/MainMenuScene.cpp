@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Dropdown.hpp"
+#include "meta/AchievementPanel.hpp"
 #include "meta/CharacterSelectionManager.hpp"
 #include "meta/DeckMenuManager.hpp"
 #include "meta/DeckMenuScreen.hpp"
@@ -184,11 +185,7 @@ void BuildPanels(GameObject* root, MainMenuManager& menu) {
             if (m) m->OnMenuButtonPressed(option);
         };
     };
-    menu.achievementCanvasGroup = engine::Ref<engine::CanvasGroup>(
-        PlaceholderPanel("AchievementPanel", root, "menuAchievements", "achievementsPanelText",
-                         "AchievementCloseButton", press(1)));
-    menu.achievementCardReward = engine::Ref<engine::CanvasGroup>(PlaceholderPanel(
-        "AchievementRewardPanel", root, "rewardCardPanelTitle", "rewardCardPanelText", "", {}));
+    BuildAchievementPanels(root, menu);
     menu.settingsCanvasGroup = engine::Ref<engine::CanvasGroup>(PlaceholderPanel(
         "SettingsPanel", root, "menuSettings", "settingsPanelText", "SettingsCloseButton", press(5)));
 

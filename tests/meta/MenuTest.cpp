@@ -82,8 +82,9 @@ TEST_F(Menu, StartContinuesTheStoredRunOnlyWhileItIsLocked) {
 // last save must be stored first.
 TEST_F(Menu, ChangingTheLanguageReloadsTheMenuAndKeepsAchievementProgress) {
     auto achievements = std::make_shared<LiveAchievements>();
-    Achievements::Install(achievements);
     TestGame game;
+    // After the boot's own install, before the first frame's start-up reads it.
+    Achievements::Install(achievements);
     ReachMenu(game);
     achievements->progress = 5;
     const engine::Ref<MainMenuManager> before = MainMenuManager::instance;
@@ -224,8 +225,9 @@ TEST_F(Menu, TheCollectionOpensOnTheTabOfTheRunsClass) {
 TEST_F(Menu, TheAchievementBadgeCountsUnclaimedRewardsOfCompletedAchievements) {
     auto achievements = std::make_shared<LiveAchievements>();
     achievements->complete = {"First", "Second", "Third"};
-    Achievements::Install(achievements);
     TestGame game;
+    // After the boot's own install, before the first frame's start-up reads it.
+    Achievements::Install(achievements);
     ReachMenu(game);
     MainMenuManager& menu = *MainMenuManager::instance;
     EXPECT_FALSE(Shown(menu.achievementNotificationIcon));
