@@ -108,8 +108,7 @@ TEST_F(AchievementTable, AReportForAKeyWithoutADefinitionIsAContentError) {
 // Stored entries pair with the definitions by position, whatever their titles; a definition
 // beyond the stored list starts at 0 and extra stored entries are dropped at the next save.
 TEST_F(AchievementTable, StoredProgressPairsWithTheDefinitionsByPosition) {
-    const size_t count = AchievementData::LoadAll().size();
-    ASSERT_EQ(count, 8u);
+    const size_t count = 8;
     for (const size_t stored : {count - 1, count + 2}) {
         TestGame game;
         engine::Json list = engine::Json::array();
@@ -119,6 +118,7 @@ TEST_F(AchievementTable, StoredProgressPairsWithTheDefinitionsByPosition) {
         engine::Prefs::SetString("resetVersion", "beta8");  // a store without it is wiped at start-up
         engine::Prefs::SetString("achievementData", engine::WriteJson(list));
         ReachMenu(game);
+        ASSERT_EQ(AchievementData::LoadAll().size(), count);
         const auto& table = AchievementManager::achievementDictionary;
         ASSERT_EQ(table.size(), count);
         for (size_t i = 0; i < count; ++i)
