@@ -3,6 +3,7 @@
 // into it. The table (static) is built at start-up and after a language change from the
 // definitions and the stored progress. The component lives in the player scene, so only during a
 // run: it listens to the fight events that count and receives the fight code's direct reports.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
