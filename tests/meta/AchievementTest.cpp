@@ -148,9 +148,10 @@ TEST_F(AchievementTable, ProgressSurvivesARestartAndALanguageChange) {
     Entry("DepleteEvent").currentProgress = 3;
     const engine::Ref<MainMenuManager> before = MainMenuManager::instance;
     ASSERT_TRUE(game.Press("LanguageDropdown"));
-    ASSERT_TRUE(game.Press("Item 5: French"));
+    ASSERT_TRUE(game.Press("Item 5: Français"));
     ASSERT_TRUE(
         game.RunUntil([&] { return Settled(State::MAINMENU) && MainMenuManager::instance != before; }));
+    EXPECT_EQ(Entry("EnemyKillEvent").title, "Vaincre [ ennemis");
     EXPECT_EQ(Entry("EnemyKillEvent").currentProgress, 7);
     EXPECT_EQ(Entry("DepleteEvent").currentProgress, 3);
     EXPECT_EQ(Stored("DepleteEvent"), 3);
