@@ -656,6 +656,50 @@ TEST(SaveLoadManagerFileTest, FailedWriteKeepsTheStoredRecordAndLogsTheKey) {
     Prefs::Close();
 }
 
+// Each save operation stores its records in one transaction: when the store refuses one of
+// them, it keeps every record as it was, never a run from one save beside a player from another.
+TEST_F(SaveLoadManagerTest, SaveOperationsStoreAllTheirRecordsOrNone) {
+    const struct {
+        const char* name;
+        std::function<void(SaveLoadManager&)> operation;
+    } cases[] = {
+        {"run save", [](SaveLoadManager& m) { m.SaveGameData(); }},
+        {"new map", [](SaveLoadManager& m) { m.RefreshMapData(); }},
+        {"run's end", [](SaveLoadManager& m) { m.ResetGameData(); }},
+        {"fresh run", [](SaveLoadManager& m) { m.InitializeGameData(); }},
+    };
+    seams.ownedCards = [] { return std::optional<std::vector<CardData>>({{"Bash", true}}); };
+    seams.achievementProgress = [] { return std::vector<AchievementSaveData>{{"Slayer", 7}}; };
+    Prefs::Close();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempDir dir;
+        const std::string path = dir.File("prefs.sqlite3");
+        ASSERT_TRUE(Prefs::Open(path));
+        MarkStore();
+        Prefs::SetString("gameData", R"({"gold":5})");
+        Prefs::SetString("ownedCardsData", R"({"cardDataList":[]})");
+        Prefs::SetString("achievementData", "[]");
+        Prefs::SetInt("tutorialState", 1);
+        Prefs::SetString("playerData", R"({"level":3})");
+        Prefs::Close();
+        const auto before = mb::test::StoreContents(path);
+        mb::test::RefuseWritesOfKeysEndingWith(path, "playerData");
+        ASSERT_TRUE(Prefs::Open(path));
+        StartBaseScene();
+        manager->tutorialState = 1;
+        manager->gameData.gold = 80;
+        logs.clear();
+
+        c.operation(*manager);
+
+        Prefs::Close();
+        EXPECT_EQ(mb::test::StoreContents(path), before);
+        EXPECT_TRUE(Logged(engine::LogKind::ERROR, "transaction was rolled back"));
+    }
+    ASSERT_TRUE(Prefs::Open(":memory:"));
+}
+
 // One launch's loads, as the start-up runs them.
 struct LoadedRecords {
     SettingsSaveData settings{0, 0, 1, false};
@@ -778,7 +822,8 @@ TEST_F(SaveLoadManagerTest, FailingAndDamagedStoresNeverLoseWhatTheyHold) {
              EXPECT_EQ(after.at("gameData"), "{broken");
              EXPECT_EQ(after.count("gameData_unreadable"), 0u);
              EXPECT_EQ(m.gameData.gold, 50);
-             EXPECT_TRUE(Contains(after, "playerData", R"("visualSeedIndex":1)"));  // other keys are written
+             // A run save is one whole: with its run record refused, no other record of it is written.
+             EXPECT_EQ(after.at("playerData"), PLAYER);
          }},
         {"locked store", Fault::LOCKED, with({{"gameData", RUN}}), "'resetVersion' failed 3 times", nullptr,
          [&](const StoreContents& after, SaveLoadManager&) {
