@@ -273,9 +273,8 @@ std::optional<Json> SaveLoadManager::ReadStored(std::string_view key, StoredShap
     std::erase_if(uncopiedUnreadable, [key](const auto& entry) { return entry.first == key; });
     if (text.empty()) return std::nullopt;
     std::string error;
-    std::optional<Json> json = engine::ParseJson(text, &error);
-    if (json && (shape == StoredShape::OBJECT ? json->is_object() : json->is_array())) return json;
-    if (error.empty()) error = shape == StoredShape::OBJECT ? "not a JSON object" : "not a JSON array";
+    std::optional<Json> json = StoredText::Parse(text, shape, &error);
+    if (json) return json;
 
     const std::string sideKey = std::string(key) + std::string(unreadableSuffix);
     if (Prefs::SetString(sideKey, text)) {
