@@ -700,6 +700,38 @@ TEST_F(SaveLoadManagerTest, SaveOperationsStoreAllTheirRecordsOrNone) {
     ASSERT_TRUE(Prefs::Open(":memory:"));
 }
 
+// An unreadable run record is copied aside before anything replaces it. When the save that made
+// the copy is rolled back, the copy goes with it, and the next save copies again.
+TEST_F(SaveLoadManagerTest, UnreadableRecordIsCopiedAgainAfterARolledBackSave) {
+    Prefs::Close();
+    const TempDir dir;
+    const std::string path = dir.File("prefs.sqlite3");
+    ASSERT_TRUE(Prefs::Open(path));
+    MarkStore();
+    Prefs::SetString("gameData", "{broken");
+    Prefs::Close();
+    const auto refuse = [&](const std::string& suffix) {
+        mb::test::RawStore(path).Exec("DROP TRIGGER IF EXISTS refuse_writes;");
+        if (!suffix.empty()) mb::test::RefuseWritesOfKeysEndingWith(path, suffix);
+    };
+    refuse("_unreadable");
+    ASSERT_TRUE(Prefs::Open(path));
+    manager->LoadGameData();  // the copy aside is refused: the text stays only under its key
+
+    refuse("playerData");
+    manager->SaveGameData();  // copies, writes the run, then fails on the player record
+    EXPECT_EQ(StoredText("gameData"), "{broken");
+    EXPECT_EQ(StoredText("gameData_unreadable"), "");
+
+    refuse("");
+    manager->gameData.gold = 44;
+    manager->SaveGameData();
+    EXPECT_EQ(StoredText("gameData_unreadable"), "{broken");
+    EXPECT_NE(StoredText("gameData").find(R"("gold":44)"), std::string::npos);
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(":memory:"));
+}
+
 // One launch's loads, as the start-up runs them.
 struct LoadedRecords {
     SettingsSaveData settings{0, 0, 1, false};
