@@ -23,7 +23,8 @@ enum class Reader : std::uint8_t {
     EVENT = 8,
     CLASS_PROPERTIES = 9,
     RELIC = 10,
-    COUNT = 11
+    CLASS_LEVELS = 11,
+    COUNT = 12
 };
 
 inline Reader ReaderOf(std::uint8_t first) {

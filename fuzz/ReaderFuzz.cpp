@@ -20,6 +20,7 @@
 #include "engine/Paths.hpp"
 #include "engine/Resources.hpp"
 #include "fuzz/FuzzReaders.hpp"
+#include "meta/ClassLevels.hpp"
 #include "relics/RelicTemplates.hpp"
 #include "run/EventData.hpp"
 
@@ -76,6 +77,9 @@ void Content(Reader reader, std::string_view text) {
                 break;
             case Reader::CLASS_PROPERTIES:
                 mb::ClassProperties::LoadAsset(InMemory("ClassProperties", text));
+                break;
+            case Reader::CLASS_LEVELS:
+                mb::ClassLevels::LoadAsset(InMemory("Progression", text));
                 break;
             case Reader::RELIC:
                 mb::fuzz::WithRuntime([&] { mb::RelicTemplates::Build(InMemory("Relics", text)); });

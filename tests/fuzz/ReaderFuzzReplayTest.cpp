@@ -54,6 +54,7 @@ TEST_F(ReaderFuzzReplay, SeedsPassEveryReader) {
             if (files->path().extension() == ".json") seeds.push_back(files->path()), ++n;
     }
     seeds.push_back(root / "content" / "Languages" / "english.json");
+    seeds.push_back(root / "content" / "Progression" / "ClassLevels.json");
     ASSERT_GE(seeds.size(), 10u);
     for (const auto& seed : seeds) {
         SCOPED_TRACE(seed.string());
