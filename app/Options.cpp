@@ -26,6 +26,7 @@ const char* Usage() {
            "  --software          draw with the software renderer\n"
            "  --font FILE         use this font for regular text\n"
            "  --bold-font FILE    use this font for bold text\n"
+           "  --save-loop         (test tooling) once at the main menu, save a run every frame\n"
            "  --help              show this text\n";
 }
 
@@ -47,6 +48,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--help" || a == "-h") {
             p.showHelp = true;
+        } else if (a == "--save-loop") {
+            p.saveLoop = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--fullscreen") {

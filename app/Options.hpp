@@ -10,6 +10,8 @@ namespace mb {
 struct ParsedOptions {
     engine::AppOptions app;
     bool showHelp = false;
+    // Test tooling for the kill test: save the run every frame once at the main menu.
+    bool saveLoop = false;
     std::string error;  // non-empty: a bad option
 };
 

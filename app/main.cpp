@@ -5,6 +5,7 @@
 
 #include "app/GameBoot.hpp"
 #include "app/Options.hpp"
+#include "app/SaveLoop.hpp"
 #include "engine/Application.hpp"
 
 int main(int argc, char** argv) {
@@ -17,5 +18,9 @@ int main(int argc, char** argv) {
         std::fputs(mb::Usage(), stdout);
         return 0;
     }
-    return engine::Application::Run(parsed.app, mb::BootGame);
+    return engine::Application::Run(parsed.app, [&parsed](std::string& error) {
+        if (!mb::BootGame(error)) return false;
+        if (parsed.saveLoop) mb::SaveLoop::Install();
+        return true;
+    });
 }

@@ -117,12 +117,16 @@ void SaveLoadManager::LoadSettingsData() {
 
 void SaveLoadManager::LoadPlayerData() {
     if (ReadText(resetVersionKey) != resetVersion) {
-        if (Prefs::DeleteAll()) uncopiedUnreadable.clear();
         Shuffle(mapSeedList);
+        // The wipe and the new marker go together: a store wiped but unmarked would be wiped
+        // again, one marked but not wiped would keep records of another marker.
+        Prefs::Transaction wipe;
+        Prefs::DeleteAll();
         Prefs::SetString(resetVersionKey, resetVersion);
         // Start-up saves the settings (the default language) before this wipe; the settings in
         // use this launch must not exist in memory only.
         SaveSettingsData();
+        if (wipe.Commit()) uncopiedUnreadable.clear();
     }
 
     if (const auto json = ReadStored(playerDataKey, StoredShape::OBJECT)) {
@@ -181,8 +185,10 @@ void SaveLoadManager::InitializeGameData() {
     gameData.difficultyLevel = settingsSaveData.difficultyLevel;
     gameData.gameMode = static_cast<int>(GameMode::CLASSIC);
 
+    Prefs::Transaction transaction;
     SaveGameDataJson();
     SavePlayerData();  // the visual-seed index moved
+    if (!transaction.Commit()) engine::Log::Error("SaveLoadManager: the fresh run record was not stored");
 }
 
 void SaveLoadManager::LoadTutorialState() {
@@ -267,9 +273,8 @@ std::optional<Json> SaveLoadManager::ReadStored(std::string_view key, StoredShap
     std::erase_if(uncopiedUnreadable, [key](const auto& entry) { return entry.first == key; });
     if (text.empty()) return std::nullopt;
     std::string error;
-    std::optional<Json> json = engine::ParseJson(text, &error);
-    if (json && (shape == StoredShape::OBJECT ? json->is_object() : json->is_array())) return json;
-    if (error.empty()) error = shape == StoredShape::OBJECT ? "not a JSON object" : "not a JSON array";
+    std::optional<Json> json = StoredText::Parse(text, shape, &error);
+    if (json) return json;
 
     const std::string sideKey = std::string(key) + std::string(unreadableSuffix);
     if (Prefs::SetString(sideKey, text)) {
@@ -288,15 +293,17 @@ std::optional<Json> SaveLoadManager::ReadStored(std::string_view key, StoredShap
 }
 
 // A key whose unreadable text is not yet kept elsewhere gets another try at the side copy first.
+// The entry stays until the key is read again: the copy may be part of a save that is rolled
+// back, and then the next save must copy again, which it sees in the side key.
 bool SaveLoadManager::MayReplace(std::string_view key) {
     const auto it = std::find_if(uncopiedUnreadable.begin(), uncopiedUnreadable.end(),
                                  [key](const auto& entry) { return entry.first == key; });
     if (it == uncopiedUnreadable.end()) return true;
     const std::string sideKey = std::string(key) + std::string(unreadableSuffix);
+    if (Prefs::GetString(sideKey) == it->second) return true;
     if (Prefs::SetString(sideKey, it->second)) {
         engine::Log::Warning("SaveLoadManager: the unreadable '" + std::string(key) +
                              "' is now kept under '" + sideKey + "'");
-        uncopiedUnreadable.erase(it);
         return true;
     }
     engine::Log::Error("SaveLoadManager: '" + std::string(key) +
@@ -306,7 +313,8 @@ bool SaveLoadManager::MayReplace(std::string_view key) {
 
 // The store logs a refused write with its key and keeps the old value.
 bool SaveLoadManager::Store(std::string_view key, const Json& json) {
-    return MayReplace(key) && Prefs::SetString(key, engine::WriteJson(json));
+    Prefs::Transaction transaction;
+    return MayReplace(key) && Prefs::SetString(key, engine::WriteJson(json)) && transaction.Commit();
 }
 
 bool SaveLoadManager::SaveTutorialState() {
@@ -356,6 +364,9 @@ void SaveLoadManager::InitializeGameMode() {
 }
 
 void SaveLoadManager::SaveGameData() {
+    // Every record of a run save reaches the store in one transaction: a kill or a failed write
+    // halfway leaves the save before it whole, never a run from one save with a player from another.
+    Prefs::Transaction transaction;
     PlayerView& livePlayer = PlayerView::Current();
     if (const std::optional<LivePlayerStats> player = livePlayer.Stats()) {
         gameData.maxEnergy = player->baseMaxEnergy;
@@ -407,6 +418,8 @@ void SaveLoadManager::SaveGameData() {
     playTimeCountedUntil = now;
 
     SavePlayerData();
+    if (!transaction.Commit())
+        engine::Log::Error("SaveLoadManager: the run was not saved; the store keeps the save before it");
 }
 
 void SaveLoadManager::RefreshMapData() {
@@ -442,11 +455,14 @@ void SaveLoadManager::ResetGameData() {
         playerData.timeCapsuleRelicType = Stored(RelicType::NONE);
     }
 
+    Prefs::Transaction transaction;
     SavePlayerData();
     // Progress made since the last run save (the last fight, a retire) would otherwise live
     // only in the achievement table.
     SaveAchievementData();
     if (MayReplace(gameDataKey)) Prefs::DeleteKey(gameDataKey);
+    if (!transaction.Commit())
+        engine::Log::Error("SaveLoadManager: the run's end was not stored; the store keeps the run");
 }
 
 int SaveLoadManager::GetNewMapSeed() const {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/SaveRecords.hpp"
+#include "core/StoredText.hpp"
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
 #include "engine/Random.hpp"
@@ -95,8 +96,6 @@ public:
     }
 
 private:
-    enum class StoredShape { OBJECT, ARRAY };
-
     std::optional<engine::Json> ReadStored(std::string_view key, StoredShape shape);
     bool Store(std::string_view key, const engine::Json& json);
     bool MayReplace(std::string_view key);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "engine/Device.hpp"
 #include "engine/Log.hpp"
@@ -271,13 +272,47 @@ bool PrefsDatabase::DeleteAll() {
     return false;
 }
 
+bool PrefsDatabase::Begin() {
+    if (Exec(db_.get(), "BEGIN IMMEDIATE;")) return true;
+    Log::Error("Prefs: could not start a transaction on '" + path_ + "': " + ErrorText(db_.get()));
+    return false;
+}
+
+// In WAL mode the commit appends the group's pages and then one commit frame: a kill before that
+// frame is synced leaves none of the group.
+bool PrefsDatabase::Commit() {
+    if (Exec(db_.get(), "COMMIT;")) return true;
+    Log::Error("Prefs: could not commit to '" + path_ + "': " + ErrorText(db_.get()));
+    Rollback();
+    return false;
+}
+
+void PrefsDatabase::Rollback() {
+    // Some failures (disk full, I/O errors) have already rolled the transaction back.
+    if (sqlite3_get_autocommit(db_.get()) != 0) return;
+    if (!Exec(db_.get(), "ROLLBACK;"))
+        Log::Error("Prefs: could not roll back on '" + path_ + "': " + ErrorText(db_.get()));
+}
+
 namespace {
 
+// Recursive: an open transaction holds it, and its thread goes on calling Prefs.
 struct SharedPrefs {
-    std::mutex mutex;
+    std::recursive_mutex mutex;
     std::unique_ptr<PrefsDatabase> database;
+    // Counts the databases opened, so that a transaction notices when its own was replaced.
+    unsigned long long opened = 0;
     int busyTimeoutMs = PrefsDatabase::DEFAULT_BUSY_TIMEOUT_MS;
     Prefs::WriteHook writeHook;
+
+    // The open transaction: how deep it nests, the database it began on, whether a write of it
+    // failed, and the texts it wrote, for the hook once they are committed.
+    int transactionDepth = 0;
+    unsigned long long transactionDatabase = 0;
+    bool transactionFailed = false;
+    std::vector<std::pair<std::string, std::string>> pendingHookTexts;
+
+    bool InFailedTransaction() const { return transactionDepth > 0 && transactionFailed; }
 };
 
 SharedPrefs& Shared() {
@@ -288,6 +323,32 @@ SharedPrefs& Shared() {
 bool ReportNotOpen(std::string_view key) {
     Log::Error("Prefs: no database open to write '" + std::string(key) + "'");
     return false;
+}
+
+bool ReportGroupFailed(std::string_view key) {
+    Log::Error("Prefs: '" + std::string(key) + "' not written: an earlier write of its transaction failed");
+    return false;
+}
+
+// Runs one write of the caller, who holds the lock. Inside a transaction a failure fails the
+// group, and once the group has failed nothing more of it reaches the store: its transaction may
+// never have begun, and a write then would commit alone.
+template <class Write>
+bool GuardedWrite(SharedPrefs& shared, std::string_view key, const Write& write) {
+    if (shared.InFailedTransaction()) return ReportGroupFailed(key);
+    if (!shared.database) {
+        if (shared.transactionDepth > 0) shared.transactionFailed = true;
+        return ReportNotOpen(key);
+    }
+    if (shared.transactionDepth > 0 && shared.transactionDatabase != shared.opened) {
+        shared.transactionFailed = true;
+        Log::Error("Prefs: '" + std::string(key) +
+                   "' not written: the store was reopened inside its transaction");
+        return false;
+    }
+    const bool ok = write(*shared.database);
+    if (!ok && shared.transactionDepth > 0) shared.transactionFailed = true;
+    return ok;
 }
 
 }  // namespace
@@ -303,6 +364,7 @@ bool Prefs::Open(const std::string& path, std::string* error) {
     if (database == nullptr) return false;
     std::lock_guard lock(shared.mutex);
     shared.database = std::move(database);
+    ++shared.opened;
     return true;
 }
 
@@ -358,8 +420,12 @@ bool Prefs::SetString(std::string_view key, std::string_view value) {
     WriteHook hook;
     {
         std::lock_guard lock(shared.mutex);
-        if (!shared.database) return ReportNotOpen(key);
-        if (!shared.database->SetString(key, value)) return false;
+        if (!GuardedWrite(shared, key, [&](PrefsDatabase& db) { return db.SetString(key, value); }))
+            return false;
+        if (shared.transactionDepth > 0) {
+            shared.pendingHookTexts.emplace_back(key, value);
+            return true;
+        }
         hook = shared.writeHook;
     }
     // Called outside the lock, so the hook may read the store.
@@ -382,19 +448,68 @@ int Prefs::GetInt(std::string_view key, int defaultValue) {
 bool Prefs::SetInt(std::string_view key, int value) {
     auto& shared = Shared();
     std::lock_guard lock(shared.mutex);
-    return shared.database ? shared.database->SetInt(key, value) : ReportNotOpen(key);
+    return GuardedWrite(shared, key, [&](PrefsDatabase& db) { return db.SetInt(key, value); });
 }
 
 bool Prefs::DeleteKey(std::string_view key) {
     auto& shared = Shared();
     std::lock_guard lock(shared.mutex);
-    return shared.database ? shared.database->DeleteKey(key) : ReportNotOpen(key);
+    return GuardedWrite(shared, key, [&](PrefsDatabase& db) { return db.DeleteKey(key); });
 }
 
 bool Prefs::DeleteAll() {
     auto& shared = Shared();
     std::lock_guard lock(shared.mutex);
-    return shared.database ? shared.database->DeleteAll() : ReportNotOpen("*");
+    return GuardedWrite(shared, "*", [](PrefsDatabase& db) { return db.DeleteAll(); });
+}
+
+Prefs::Transaction::Transaction() {
+    auto& shared = Shared();
+    shared.mutex.lock();
+    if (shared.transactionDepth++ > 0) return;
+    shared.transactionFailed = false;
+    shared.pendingHookTexts.clear();
+    shared.transactionDatabase = shared.opened;
+    // Without a database the group fails at its first write, as a lone write would.
+    if (shared.database && !shared.database->Begin()) shared.transactionFailed = true;
+}
+
+Prefs::Transaction::~Transaction() {
+    if (!ended_) End(false);
+}
+
+bool Prefs::Transaction::Commit() {
+    if (!ended_) End(true);
+    return committed_;
+}
+
+void Prefs::Transaction::End(bool commit) {
+    ended_ = true;
+    auto& shared = Shared();
+    if (--shared.transactionDepth > 0) {
+        if (!commit) shared.transactionFailed = true;
+        committed_ = commit && !shared.transactionFailed;
+        shared.mutex.unlock();
+        return;
+    }
+
+    const bool sameDatabase = shared.database && shared.transactionDatabase == shared.opened;
+    if (commit && !shared.transactionFailed && sameDatabase) {
+        committed_ = shared.database->Commit();
+    } else {
+        committed_ = false;
+        // A replaced database rolled its open transaction back when it closed.
+        if (sameDatabase) shared.database->Rollback();
+        if (commit) Log::Error("Prefs: a transaction was rolled back, since a write of it failed");
+    }
+    std::vector<std::pair<std::string, std::string>> texts = std::move(shared.pendingHookTexts);
+    shared.pendingHookTexts.clear();
+    const WriteHook hook = committed_ ? shared.writeHook : WriteHook();
+    shared.mutex.unlock();
+    // Outside the lock, as for a lone write, so the hook may read the store.
+    if (hook)
+        for (const auto& [key, value] : texts)
+            hook(key, value);
 }
 
 }  // namespace engine

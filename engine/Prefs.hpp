@@ -2,10 +2,11 @@
 // The player's preferences: a small key-value store kept in one SQLite database.
 //
 // Each key holds either a string or an int; reading a key as the other kind gives the default,
-// and setting it replaces the value together with its kind. Every write commits on its own, so
-// a write that fails (disk full, read-only file) leaves the previous value in place; the failure
-// is logged with the key and reported by the return value. A read that fails (the file is locked
-// by another program, an I/O error) is logged too; the checked reads tell it from an absent key.
+// and setting it replaces the value together with its kind. A write commits on its own, or with
+// the others of its Prefs::Transaction; a write that fails (disk full, read-only file) leaves the
+// previous value in place; the failure is logged with the key and reported by the return value. A read that
+// fails (the file is locked by another program, an I/O error) is logged too; the checked reads tell it from
+// an absent key.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,6 +49,13 @@ public:
     bool DeleteAll();
     void SetBusyTimeout(int milliseconds);
 
+    // One transaction over the following writes. Begin takes the write lock at once, so a store
+    // locked by another program fails here rather than halfway through. Rollback is harmless when
+    // the transaction has already ended.
+    bool Begin();
+    bool Commit();
+    void Rollback();
+
     const std::string& Path() const { return path_; }
 
 private:
@@ -89,6 +97,30 @@ public:
     // stores (the simulator's digest). One hook at a time; null removes it.
     using WriteHook = std::function<void(std::string_view key, std::string_view value)>;
     static void SetWriteHook(WriteHook hook);
+
+    // Makes the writes done while it lives reach the store together or not at all: a crash, a kill
+    // or a power loss leaves all of them or none. One nested in another joins the outermost, which
+    // alone commits. Any write of the group that fails, or an inner one left without Commit, fails
+    // the whole group: later writes of it are refused, and the outermost rolls everything back.
+    // Leaving the outermost without Commit rolls back too. The write hook sees the group's texts
+    // only after they are committed. It belongs to the thread that made it; other threads' calls
+    // wait until it ends.
+    class Transaction {
+    public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+        // True when the group's writes are stored (for a nested one: none has failed so far).
+        // Only the first call acts; later calls repeat its answer.
+        bool Commit();
+
+    private:
+        void End(bool commit);
+        bool ended_ = false;
+        bool committed_ = false;
+    };
 };
 
 }  // namespace engine

@@ -113,6 +113,7 @@ std::optional<Vec2> SvgSize(const std::string& file) {
 }  // namespace
 
 std::string AssetFile::ReadText() const {
+    if (text) return *text;
     std::ifstream in(filePath, std::ios::binary);
     if (!in) throw ContentError(filePath + ": cannot be read");
     std::ostringstream out;

@@ -27,6 +27,9 @@ struct AssetFile {
     std::string name;       // last part of the path
     std::string filePath;   // the file on disk
     std::string extension;  // ".json", ".png", ...
+    // The text itself, for an asset that is not on disk (a tool's or a fuzz target's input):
+    // the loaders then read it in place of the file.
+    std::optional<std::string> text;
     // The whole file as text; throws ContentError when it cannot be read.
     std::string ReadText() const;
 };

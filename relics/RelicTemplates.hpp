@@ -46,8 +46,8 @@ public:
     // A new template object named `name` with the icon's picture, a press area and the counter
     // label. Called once the whole file has been read, so a broken file leaves no template.
     static Icon CreateIcon(const std::string& name, const IconLook& look);
-
-private:
+    // The template of one file; throws ContentError naming the file and field when it is broken.
+    // Public for readers of text that is not on disk (the fuzz target).
     static engine::Ref<Relic> Build(const engine::AssetFile& file);
 };
 

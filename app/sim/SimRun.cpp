@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <string>
 
 #include "app/sim/RunBot.hpp"
 #include "app/sim/RunDigest.hpp"
@@ -45,6 +47,17 @@ std::string ReloadFault(std::string_view key, std::string_view text) {
     if (again != engine::WriteJson(*json))
         return "saved '" + std::string(key) + "' does not load back identically";
     return {};
+}
+// Where a run that never ends stands, so that a stall found by a long soak can be looked at.
+std::string StallPlace(const RunBot& bot) {
+    static constexpr const char* states[] = {"EMPTY",    "MAINMENU", "ENCOUNTER", "EVENT",   "REST",
+                                             "TREASURE", "SHOP",     "MAP",       "GAMEOVER"};
+    const MasterManager* master = MasterManager::instance.get();
+    if (master == nullptr) return " (no MasterManager)";
+    const auto state = static_cast<size_t>(master->currentState);
+    return std::string(" (state ") + (state < std::size(states) ? states[state] : "?") + ", act " +
+           std::to_string(bot.Act()) + ", node " + std::to_string(bot.Nodes()) + ", lock " +
+           std::to_string(master->lockCount) + ")";
 }
 }  // namespace
 
@@ -98,7 +111,7 @@ RunOutcome SimRun::Run(const RunSetup& setup) {
             break;
         }
         if (endedAt < 0 && frame >= setup.maxFrames) {
-            session.Fail("no end within " + std::to_string(setup.maxFrames) + " frames");
+            session.Fail("no end within " + std::to_string(setup.maxFrames) + " frames" + StallPlace(bot));
             break;
         }
         session.Frame();

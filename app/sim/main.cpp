@@ -2,6 +2,7 @@
 // pointer, one line per fight or run, and fails on a soft-lock, a logged exception, a fight or run
 // that never ends, a lock left taken after it, or a save that does not load back. Test tooling,
 // not part of the game.
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,7 +24,7 @@ const char* kUsage =
     "                      [--max-frames F] [--relics N]\n"
     "       marrowbeck-sim --run [--class WARRIOR|WARLOCK|PALADIN|all] [--seed N] [--count K]\n"
     "                      [--difficulty D] [--fast] [--data-dir DIR] [--content DIR]\n"
-    "                      [--max-frames F] [--date YYYY-MM-DD]\n";
+    "                      [--max-frames F] [--date YYYY-MM-DD] [--peak-rss]\n";
 const char* kClassNames[] = {"WARRIOR", "WARLOCK", "PALADIN"};
 
 bool ParseInt(const std::string& text, long long& out) {
@@ -81,12 +82,21 @@ bool PlayFight(const mb::sim::FightSetup& setup) {
     return out.passed;
 }
 
-bool PlayRun(const mb::sim::RunSetup& setup) {
+// The most memory the process held at once, in kilobytes; each run has a process of its own.
+long PeakResidentKb() {
+    rusage usage{};
+    return ::getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_maxrss : -1;
+}
+
+// The peak memory differs from machine to machine, so it is only printed when asked for: the
+// lines of the same options must stay the same.
+bool PlayRun(const mb::sim::RunSetup& setup, bool peakRss) {
     const mb::sim::RunOutcome out = mb::sim::SimRun::Run(setup);
-    std::printf(
-        "class=%s seed=%lld result=%s act=%d nodes=%d score=%d frames=%lld fights=%d digest=%016llx\n",
-        kClassNames[setup.playerClass], setup.seed, out.result.c_str(), out.act, out.nodes, out.score,
-        out.frames, out.fights, static_cast<unsigned long long>(out.digest));
+    std::printf("class=%s seed=%lld result=%s act=%d nodes=%d score=%d frames=%lld fights=%d digest=%016llx",
+                kClassNames[setup.playerClass], setup.seed, out.result.c_str(), out.act, out.nodes, out.score,
+                out.frames, out.fights, static_cast<unsigned long long>(out.digest));
+    if (peakRss) std::printf(" difficulty=%d peak_rss_kb=%ld", setup.difficulty, PeakResidentKb());
+    std::printf("\n");
     if (!out.passed)
         std::fprintf(stderr, "marrowbeck-sim: class=%s seed=%lld run: %s\n", kClassNames[setup.playerClass],
                      setup.seed, out.fault.c_str());
@@ -106,6 +116,7 @@ int main(int argc, char** argv) {
     long long relics = 0;
     bool fast = false;
     bool run = false;
+    bool peakRss = false;
     std::chrono::system_clock::time_point date = mb::sim::SimRun::DefaultDate();
     std::string dataDir;
     std::string contentDir = "content";
@@ -115,6 +126,10 @@ int main(int argc, char** argv) {
         const std::string value = hasValue ? args[i + 1] : "";
         if (a == "--fast") {
             fast = true;
+            continue;
+        }
+        if (a == "--peak-rss") {
+            peakRss = true;
             continue;
         }
         if (a == "--run") {
@@ -157,6 +172,7 @@ int main(int argc, char** argv) {
     }
     if (modes != 1) return BadOption("give exactly one of --fight and --run");
     if (run && relics > 0) return BadOption("--relics is for fights");
+    if (!run && peakRss) return BadOption("--peak-rss is for runs");
 
     const bool ownDataDir = dataDir.empty();
     if (ownDataDir)
@@ -181,7 +197,7 @@ int main(int argc, char** argv) {
                 setup.contentDir = contentDir;
                 if (maxFrames > 0) setup.maxFrames = maxFrames;
                 setup.date = date;
-                (PlayInChild([&setup] { return PlayRun(setup); }) ? passed : failed) += 1;
+                (PlayInChild([&setup, peakRss] { return PlayRun(setup, peakRss); }) ? passed : failed) += 1;
             }
         return finish();
     }

@@ -656,6 +656,82 @@ TEST(SaveLoadManagerFileTest, FailedWriteKeepsTheStoredRecordAndLogsTheKey) {
     Prefs::Close();
 }
 
+// Each save operation stores its records in one transaction: when the store refuses one of
+// them, it keeps every record as it was, never a run from one save beside a player from another.
+TEST_F(SaveLoadManagerTest, SaveOperationsStoreAllTheirRecordsOrNone) {
+    const struct {
+        const char* name;
+        std::function<void(SaveLoadManager&)> operation;
+    } cases[] = {
+        {"run save", [](SaveLoadManager& m) { m.SaveGameData(); }},
+        {"new map", [](SaveLoadManager& m) { m.RefreshMapData(); }},
+        {"run's end", [](SaveLoadManager& m) { m.ResetGameData(); }},
+        {"fresh run", [](SaveLoadManager& m) { m.InitializeGameData(); }},
+    };
+    seams.ownedCards = [] { return std::optional<std::vector<CardData>>({{"Bash", true}}); };
+    seams.achievementProgress = [] { return std::vector<AchievementSaveData>{{"Slayer", 7}}; };
+    Prefs::Close();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempDir dir;
+        const std::string path = dir.File("prefs.sqlite3");
+        ASSERT_TRUE(Prefs::Open(path));
+        MarkStore();
+        Prefs::SetString("gameData", R"({"gold":5})");
+        Prefs::SetString("ownedCardsData", R"({"cardDataList":[]})");
+        Prefs::SetString("achievementData", "[]");
+        Prefs::SetInt("tutorialState", 1);
+        Prefs::SetString("playerData", R"({"level":3})");
+        Prefs::Close();
+        const auto before = mb::test::StoreContents(path);
+        mb::test::RefuseWritesOfKeysEndingWith(path, "playerData");
+        ASSERT_TRUE(Prefs::Open(path));
+        StartBaseScene();
+        manager->tutorialState = 1;
+        manager->gameData.gold = 80;
+        logs.clear();
+
+        c.operation(*manager);
+
+        Prefs::Close();
+        EXPECT_EQ(mb::test::StoreContents(path), before);
+        EXPECT_TRUE(Logged(engine::LogKind::ERROR, "transaction was rolled back"));
+    }
+    ASSERT_TRUE(Prefs::Open(":memory:"));
+}
+
+// An unreadable run record is copied aside before anything replaces it. When the save that made
+// the copy is rolled back, the copy goes with it, and the next save copies again.
+TEST_F(SaveLoadManagerTest, UnreadableRecordIsCopiedAgainAfterARolledBackSave) {
+    Prefs::Close();
+    const TempDir dir;
+    const std::string path = dir.File("prefs.sqlite3");
+    ASSERT_TRUE(Prefs::Open(path));
+    MarkStore();
+    Prefs::SetString("gameData", "{broken");
+    Prefs::Close();
+    const auto refuse = [&](const std::string& suffix) {
+        mb::test::RawStore(path).Exec("DROP TRIGGER IF EXISTS refuse_writes;");
+        if (!suffix.empty()) mb::test::RefuseWritesOfKeysEndingWith(path, suffix);
+    };
+    refuse("_unreadable");
+    ASSERT_TRUE(Prefs::Open(path));
+    manager->LoadGameData();  // the copy aside is refused: the text stays only under its key
+
+    refuse("playerData");
+    manager->SaveGameData();  // copies, writes the run, then fails on the player record
+    EXPECT_EQ(StoredText("gameData"), "{broken");
+    EXPECT_EQ(StoredText("gameData_unreadable"), "");
+
+    refuse("");
+    manager->gameData.gold = 44;
+    manager->SaveGameData();
+    EXPECT_EQ(StoredText("gameData_unreadable"), "{broken");
+    EXPECT_NE(StoredText("gameData").find(R"("gold":44)"), std::string::npos);
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(":memory:"));
+}
+
 // One launch's loads, as the start-up runs them.
 struct LoadedRecords {
     SettingsSaveData settings{0, 0, 1, false};
@@ -778,7 +854,8 @@ TEST_F(SaveLoadManagerTest, FailingAndDamagedStoresNeverLoseWhatTheyHold) {
              EXPECT_EQ(after.at("gameData"), "{broken");
              EXPECT_EQ(after.count("gameData_unreadable"), 0u);
              EXPECT_EQ(m.gameData.gold, 50);
-             EXPECT_TRUE(Contains(after, "playerData", R"("visualSeedIndex":1)"));  // other keys are written
+             // A run save is one whole: with its run record refused, no other record of it is written.
+             EXPECT_EQ(after.at("playerData"), PLAYER);
          }},
         {"locked store", Fault::LOCKED, with({{"gameData", RUN}}), "'resetVersion' failed 3 times", nullptr,
          [&](const StoreContents& after, SaveLoadManager&) {

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -306,6 +308,113 @@ TEST(PrefsFileTest, FailedReadIsNotAnAbsentKey) {
     EXPECT_EQ(Prefs::TryGetInt("absent", 1), 1);
     Prefs::Close();
     EXPECT_EQ(Prefs::TryGetString("resetVersion"), std::nullopt);
+}
+
+// Another connection sees none of a group until it commits, then all of it; the hook hears of
+// the group's texts after the commit, in order, and of a nested group's only with the outermost.
+TEST(PrefsTransactionTest, GroupIsStoredWholeAtTheOutermostCommit) {
+    const TempDir dir;
+    const std::string path = dir.File("prefs.sqlite3");
+    ASSERT_TRUE(Prefs::Open(path));
+    ASSERT_TRUE(Prefs::SetString("gameData", "old run"));
+    std::vector<std::string> heard;
+    Prefs::SetWriteHook([&heard](std::string_view key, std::string_view) { heard.emplace_back(key); });
+    const std::map<std::string, std::string> before{{"gameData", "old run"}};
+    {
+        Prefs::Transaction outer;
+        EXPECT_TRUE(Prefs::SetString("gameData", "new run"));
+        {
+            Prefs::Transaction inner;
+            EXPECT_TRUE(Prefs::SetString("playerData", "new player"));
+            EXPECT_TRUE(Prefs::SetInt("tutorialState", 0));
+            EXPECT_TRUE(inner.Commit());
+        }
+        EXPECT_EQ(Prefs::GetString("playerData"), "new player");  // its own writes, read back
+        EXPECT_EQ(mb::test::StoreContents(path), before);
+        EXPECT_TRUE(heard.empty());
+        EXPECT_TRUE(outer.Commit());
+        EXPECT_TRUE(outer.Commit());
+    }
+    Prefs::SetWriteHook(nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"gameData", "playerData"}));
+    EXPECT_EQ(mb::test::StoreContents(path),
+              (std::map<std::string, std::string>{
+                  {"gameData", "new run"}, {"playerData", "new player"}, {"tutorialState", "0"}}));
+    Prefs::Close();
+}
+
+// Whatever way a group fails, the store keeps every old value, nothing after the failure is
+// written alone, and the hook hears nothing.
+TEST(PrefsTransactionTest, FailedGroupLeavesTheStoreAsItWas) {
+    enum class Fault { REFUSED_WRITE, INNER_LEFT_UNCOMMITTED, OUTER_LEFT_UNCOMMITTED, STORE_LOCKED };
+    for (const Fault fault : {Fault::REFUSED_WRITE, Fault::INNER_LEFT_UNCOMMITTED,
+                              Fault::OUTER_LEFT_UNCOMMITTED, Fault::STORE_LOCKED}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        const TempDir dir;
+        const std::string path = dir.File("prefs.sqlite3");
+        ASSERT_TRUE(Prefs::Open(path));
+        ASSERT_TRUE(Prefs::SetString("a", "old a"));
+        ASSERT_TRUE(Prefs::SetString("b_refused", "old b"));
+        Prefs::Close();
+        if (fault == Fault::REFUSED_WRITE) mb::test::RefuseWritesOfKeysEndingWith(path, "_refused");
+        ASSERT_TRUE(Prefs::Open(path));
+        Prefs::SetBusyTimeout(10);
+        // Another program in the middle of its own write holds the store's write lock.
+        std::optional<mb::test::RawStore> otherWriter;
+        if (fault == Fault::STORE_LOCKED) {
+            otherWriter.emplace(path);
+            otherWriter->Exec("BEGIN IMMEDIATE;");
+        }
+        int heard = 0;
+        Prefs::SetWriteHook([&heard](std::string_view, std::string_view) { ++heard; });
+        const ErrorCapture capture;
+        bool committed = false;
+        {
+            Prefs::Transaction group;
+            Prefs::SetString("a", "new a");
+            {
+                Prefs::Transaction inner;
+                Prefs::SetString("b_refused", "new b");
+                if (fault != Fault::INNER_LEFT_UNCOMMITTED) inner.Commit();
+            }
+            EXPECT_EQ(Prefs::SetInt("c", 1), fault == Fault::OUTER_LEFT_UNCOMMITTED);
+            if (fault != Fault::OUTER_LEFT_UNCOMMITTED) committed = group.Commit();
+        }
+        EXPECT_FALSE(committed);
+        EXPECT_EQ(capture.errors.empty(), fault == Fault::OUTER_LEFT_UNCOMMITTED);
+        Prefs::SetWriteHook(nullptr);
+        Prefs::SetBusyTimeout(PrefsDatabase::DEFAULT_BUSY_TIMEOUT_MS);
+        otherWriter.reset();
+        EXPECT_EQ(heard, 0);
+        EXPECT_EQ(mb::test::StoreContents(path),
+                  (std::map<std::string, std::string>{{"a", "old a"}, {"b_refused", "old b"}}));
+        // The next group is a fresh start.
+        {
+            Prefs::Transaction next;
+            EXPECT_TRUE(Prefs::SetString("a", "next a"));
+            EXPECT_TRUE(next.Commit());
+        }
+        EXPECT_EQ(Prefs::GetString("a"), "next a");
+        Prefs::Close();
+    }
+}
+
+// A store closed or reopened under an open group takes none of the group's writes.
+TEST(PrefsTransactionTest, GroupDoesNotSpillIntoAReopenedStore) {
+    const TempDir dir;
+    const std::string path = dir.File("prefs.sqlite3");
+    ASSERT_TRUE(Prefs::Open(path));
+    const ErrorCapture capture;
+    {
+        Prefs::Transaction group;
+        Prefs::SetString("a", "lost with the old connection");
+        Prefs::Close();
+        ASSERT_TRUE(Prefs::Open(path));
+        EXPECT_FALSE(Prefs::SetString("b", "would commit alone"));
+        EXPECT_FALSE(group.Commit());
+    }
+    EXPECT_TRUE(mb::test::StoreContents(path).empty());
+    Prefs::Close();
 }
 
 }  // namespace
