@@ -47,9 +47,11 @@ bool RunBot::Press(const char* name) {
 void RunBot::Step() {
     const MasterManager* master = MasterManager::instance.get();
     if (master == nullptr || finished_) return;
+    // The run record is reset as game over begins, before the screen changes, so the act reached
+    // is the highest one seen: a run's act never goes back.
     if (started_ && master->currentState != State::GAMEOVER)
         if (const SaveLoadManager* saves = SaveLoadManager::instance.get())
-            act_ = std::clamp(saves->gameData.currentAct + 1, 1, 3);
+            act_ = std::max(act_, std::clamp(saves->gameData.currentAct + 1, 1, 3));
     if (inFight_ && master->currentState != State::ENCOUNTER) {
         // A fight left for game over without being won is the player's death.
         if (master->currentState == State::GAMEOVER && !fightWon_) died_ = true;

@@ -57,7 +57,10 @@ std::string StallPlace(const RunBot& bot) {
     const auto state = static_cast<size_t>(master->currentState);
     return std::string(" (state ") + (state < std::size(states) ? states[state] : "?") + ", act " +
            std::to_string(bot.Act()) + ", node " + std::to_string(bot.Nodes()) + ", lock " +
-           std::to_string(master->lockCount) + ")";
+           std::to_string(master->lockCount) +
+           (master->currentState == MasterManager::State::ENCOUNTER ? ", fight " + master->encounterSceneName
+                                                                    : "") +
+           ")";
 }
 }  // namespace
 
