@@ -21,7 +21,7 @@ using engine::GameObject;
 using engine::Vec2;
 using namespace shapes;
 
-constexpr Vec2 kSwitchSize{120, 120};
+constexpr Vec2 kSwitchSize{150, 80};
 constexpr Vec2 kRowSize{540, 104};
 constexpr float kLeftColumn = -290;
 constexpr float kRightColumn = 290;
@@ -82,8 +82,8 @@ void LevelPanel(GameObject* parent, SettingsManager& settings) {
     settings.currentXpText = engine::Ref<engine::Text>(Label(
         "CurrentXpText", b, {0.5f, 0}, {-120, 56}, {200, 50}, "", 30, true, engine::Alignment::MIDDLE_RIGHT));
     Label("Slash", b, {0.5f, 0}, {0, 56}, {40, 50}, "/", 30, true)->color = kMuted;
-    engine::Text* total =
-        Label("TotalXpText", b, {0.5f, 0}, {120, 56}, {200, 50}, "", 30, true, engine::Alignment::MIDDLE_LEFT);
+    engine::Text* total = Label("TotalXpText", b, {0.5f, 0}, {120, 56}, {200, 50}, "", 30, true,
+                                engine::Alignment::MIDDLE_LEFT);
     total->color = kMuted;
     settings.totalXpText = engine::Ref<engine::Text>(total);
 }

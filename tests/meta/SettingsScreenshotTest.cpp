@@ -129,10 +129,10 @@ protected:
         ASSERT_EQ(argb->h, kHeight);
     }
 
-    // The switch's track a little left of its centre: green when on, grey when off.
+    // The switch's track a little above its centre, clear of its knob and mark: green when on.
     Rgb TrackOf(engine::Vec2 centre) const {
-        const int x = static_cast<int>(centre.x) - 12;
-        const int y = argb->h - 1 - static_cast<int>(centre.y);
+        const int x = static_cast<int>(centre.x);
+        const int y = argb->h - 1 - (static_cast<int>(centre.y) + 12);
         const auto* row =
             reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
         const Uint32 p = row[x];
