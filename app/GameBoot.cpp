@@ -25,6 +25,7 @@
 #include "meta/LiveDeckView.hpp"
 #include "meta/LiveGameOverScreen.hpp"
 #include "meta/MainMenuScene.hpp"
+#include "meta/SettingsPanel.hpp"
 #include "relics/LiveRelicCatalogue.hpp"
 #include "run/EventScene.hpp"
 #include "run/FightEncounter.hpp"
@@ -63,6 +64,7 @@ void InstallSubsystems() {
     DeckView::Install(deckView);
     CardRemoval::Install(deckView);
     Achievements::Install(std::make_shared<LiveAchievements>());
+    SettingsScreen::Install(std::make_shared<SettingsPanel>());
 }
 
 // English is every other language's fallback: without it no screen can show a word, so a broken

@@ -29,4 +29,13 @@ std::array<int, 2> DailyChallenges::IdsOfSlot(int slot) {
     return kSlotIds[static_cast<size_t>(slot)];
 }
 
+std::optional<int> DailyChallenges::SlotOfIds(const std::vector<int>& ids) {
+    if (ids.size() != 2) return std::nullopt;
+    for (int slot = 0; slot < SLOTS; ++slot) {
+        const std::array<int, 2>& pair = kSlotIds[static_cast<size_t>(slot)];
+        if ((pair[0] == ids[0] && pair[1] == ids[1]) || (pair[0] == ids[1] && pair[1] == ids[0])) return slot;
+    }
+    return std::nullopt;
+}
+
 }  // namespace mb

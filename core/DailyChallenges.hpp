@@ -5,6 +5,8 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace mb {
 
@@ -18,6 +20,8 @@ public:
     static int SlotOfDay(std::int64_t days);
     // The slot's two ids, first id first; every pair of different ids belongs to one slot.
     static std::array<int, 2> IdsOfSlot(int slot);
+    // The one slot that holds this pair of ids, in either order; none for anything else.
+    static std::optional<int> SlotOfIds(const std::vector<int>& ids);
 };
 
 }  // namespace mb

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "core/DailyChallenges.hpp"
 #include "core/MasterManager.hpp"
 #include "core/SaveLoadManager.hpp"
 #include "engine/Log.hpp"
@@ -487,21 +488,33 @@ void PlayerData::IncrementHighestDifficulty() {
     }
 }
 
+// A daily run continued on a later day plays the rules of the slot it started on: its ids name
+// that slot, so its win is judged on and raises that slot's difficulty, not today's.
+int PlayerData::DailyChallengeDayOfRun() const {
+    const SaveLoadManager* saves = SaveLoadManager::instance.get();
+    if (saves == nullptr) return currentDailyChallengeDay;
+    const GameData& run = saves->gameData;
+    if (run.gameMode != static_cast<int>(GameMode::DAILY_CHALLENGE) || !run.activeDailyChallengeIds)
+        return currentDailyChallengeDay;
+    return DailyChallenges::SlotOfIds(*run.activeDailyChallengeIds).value_or(currentDailyChallengeDay);
+}
+
 // A stored day slot or array outside the 21 slots must not index past the array: reads give 0
 // and the increase fills the array up to 21 entries first.
 int PlayerData::GetDailyChallengeDifficulty() const {
-    if (!dailyChallengeDifficulties || currentDailyChallengeDay < 0 ||
-        currentDailyChallengeDay >= static_cast<int>(dailyChallengeDifficulties->size()))
+    const int day = DailyChallengeDayOfRun();
+    if (!dailyChallengeDifficulties || day < 0 || day >= static_cast<int>(dailyChallengeDifficulties->size()))
         return 0;
-    return (*dailyChallengeDifficulties)[static_cast<size_t>(currentDailyChallengeDay)];
+    return (*dailyChallengeDifficulties)[static_cast<size_t>(day)];
 }
 
 void PlayerData::IncreaseDailyChallengeDifficulty() {
-    if (currentDailyChallengeDay < 0 || currentDailyChallengeDay >= DAILY_CHALLENGE_DAYS) return;
+    const int day = DailyChallengeDayOfRun();
+    if (day < 0 || day >= DAILY_CHALLENGE_DAYS) return;
     if (!dailyChallengeDifficulties) dailyChallengeDifficulties.emplace();
     if (dailyChallengeDifficulties->size() < DAILY_CHALLENGE_DAYS)
         dailyChallengeDifficulties->resize(DAILY_CHALLENGE_DAYS, 0);
-    Increment((*dailyChallengeDifficulties)[static_cast<size_t>(currentDailyChallengeDay)]);
+    Increment((*dailyChallengeDifficulties)[static_cast<size_t>(day)]);
 }
 
 Json PlayerData::ToJson() const {

@@ -98,6 +98,8 @@ struct PlayerData {
     int GetHighestDifficulty(int modeIndex) const;
     int GetHighestDifficulty(int playerClass, int modeIndex) const;
     void IncrementHighestDifficulty();
+    // The slot of the live daily run when there is one, else the slot of the last start.
+    int DailyChallengeDayOfRun() const;
     int GetDailyChallengeDifficulty() const;
     void IncreaseDailyChallengeDifficulty();
 

@@ -19,6 +19,7 @@
 #include "meta/DeckMenuManager.hpp"
 #include "meta/DeckMenuScreen.hpp"
 #include "meta/MainMenuManager.hpp"
+#include "meta/SettingsPanel.hpp"
 
 namespace mb {
 namespace {
@@ -92,20 +93,6 @@ FadingPanel Fading(const std::string& name, GameObject* root, Vec2 size) {
     panel->cornerRadius = 12;
     layer->SetActive(false);
     return {group, panel};
-}
-
-// An empty panel for what the menu will show there: a title, a line saying what, a close button.
-engine::CanvasGroup* PlaceholderPanel(const std::string& name, GameObject* root, const std::string& titleKey,
-                                      const std::string& textKey, const std::string& closeName,
-                                      std::function<void()> onClose) {
-    const FadingPanel p = Fading(name, root, {1200, 640});
-    GameObject* panel = &p.panel->gameObject();
-    Say("Title", panel, {0.5f, 1}, {0, -80}, {1100, 80}, titleKey, kTitle, true);
-    Say("Text", panel, {0.5f, 0.5f}, {0, 20}, {1000, 260}, textKey, kBody, false)->color = kMuted;
-    if (!closeName.empty())
-        MenuButton(closeName, panel, {0.5f, 0}, {0, 110}, {400, 124}, "menuClose", kPanel,
-                   std::move(onClose));
-    return p.group;
 }
 
 void BuildMenuColumn(GameObject* root, MainMenuManager& menu) {
@@ -186,8 +173,10 @@ void BuildPanels(GameObject* root, MainMenuManager& menu) {
         };
     };
     BuildAchievementPanels(root, menu);
-    menu.settingsCanvasGroup = engine::Ref<engine::CanvasGroup>(PlaceholderPanel(
-        "SettingsPanel", root, "menuSettings", "settingsPanelText", "SettingsCloseButton", press(5)));
+    const FadingPanel settings = Fading("SettingsPanel", root, SettingsScreen::PANEL_SIZE);
+    SettingsPanel().Build({&settings.group->gameObject(), &settings.panel->gameObject(),
+                           "SettingsCloseButton", press(5), false});
+    menu.settingsCanvasGroup = engine::Ref<engine::CanvasGroup>(settings.group);
 
     // The collection: the three class tabs over the card grid.
     const FadingPanel deck = Fading("DeckMenuPanel", root, {1780, 980});

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/PlayerManager.hpp"
 #include "combat/Shapes.hpp"
 #include "core/LanguageManager.hpp"
 #include "core/SaveLoadManager.hpp"
+#include "core/SettingsScreen.hpp"
 #include "core/Sound.hpp"
 #include "core/TextLanguageSetter.hpp"
 #include "engine/GameObject.hpp"
@@ -218,15 +218,6 @@ void MapScreen::OnMenuButtonPressed(int option) {
         case 1:
             StartRoutine(FADE_OUT_SETTINGS);
             return;
-        case 2:
-        case 3:
-            if (retireCheckWindow) retireCheckWindow->SetActive(option == 2);
-            return;
-        case 4:
-            // The death leads through game over, where the run's experience is granted; a main menu
-            // asked for on top of it would skip that screen.
-            if (PlayerManager* player = PlayerManager::instance.get()) player->Die(0);
-            return;
         default:
             return;
     }
@@ -311,8 +302,8 @@ engine::Button* MenuButton(const char* name, GameObject* parent, Vec2 anchor, Ve
     return button;
 }
 
-// The menu button in the top bar's corner, the settings panel it opens (its switches come with
-// the settings), the retire button and its confirmation.
+// The menu button in the top bar's corner and the settings panel it opens, with the retire
+// button and its confirmation.
 void BuildMapMenu(GameObject* root, MapScreen& screen) {
     MenuButton("MapMenuButton", root, {1, 1}, {-kMargin - 60, -kMargin - 44}, {120, 88}, "mapMenu", "II",
                kPanel, screen, 0);
@@ -325,31 +316,19 @@ void BuildMapMenu(GameObject* root, MapScreen& screen) {
         ->gameObject()
         .GetComponent<engine::RectTransform>()
         ->Stretch();
-    engine::Image* panel = Panel("SettingsPanel", panelRoot, {0.5f, 0.5f}, {0, 0}, {820, 600});
+    engine::Image* panel =
+        Panel("SettingsPanel", panelRoot, {0.5f, 0.5f}, {0, 0}, SettingsScreen::PANEL_SIZE);
     panel->raycastTarget = true;
-    GameObject* inside = &panel->gameObject();
-    Localised(Label("Title", inside, {0.5f, 1}, {0, -70}, {760, 80}, "Settings", 56, true), "menuSettings");
-    Localised(Label("Text", inside, {0.5f, 0.5f}, {0, 60}, {720, 140},
-                    "Sound, music, camera shake and fast mode will be set here.", 30, false),
-              "mapSettingsText");
-    MenuButton("RetireButton", inside, {0.5f, 0}, {-200, 100}, {340, 110}, "retireRun", "Retire", kDebuff,
-               screen, 2);
-    MenuButton("MapSettingsCloseButton", inside, {0.5f, 0}, {200, 100}, {340, 110}, "menuClose", "Close",
-               kPanel, screen, 1);
-    engine::Image* check = Panel("RetireCheckWindow", panelRoot, {0.5f, 0.5f}, {0, 0}, {760, 420});
-    check->raycastTarget = true;
-    GameObject* ask = &check->gameObject();
-    Localised(Label("Question", ask, {0.5f, 1}, {0, -110}, {700, 140},
-                    "Retire this run? It ends here, as if you had fallen.", 34, true),
-              "retireQuestion");
-    MenuButton("RetireYesButton", ask, {0.5f, 0}, {-180, 90}, {300, 110}, "retireYes", "Retire", kDebuff,
-               screen, 4);
-    MenuButton("RetireNoButton", ask, {0.5f, 0}, {180, 90}, {300, 110}, "retireNo", "Keep going", kPanel,
-               screen, 3);
-    ask->SetActive(false);
+    const engine::Ref<MapScreen> owner(&screen);
+    GameObject* retire =
+        SettingsScreen::Current().Build({panelRoot, &panel->gameObject(), "MapSettingsCloseButton",
+                                         [owner] {
+                                             if (owner) owner->OnMenuButtonPressed(1);
+                                         },
+                                         true});
     panelRoot->SetActive(false);
     screen.settingsCanvasGroup = engine::Ref<engine::CanvasGroup>(group);
-    screen.retireCheckWindow = engine::Ref<GameObject>(ask);
+    screen.retireCheckWindow = engine::Ref<GameObject>(retire);
 }
 
 void BuildMapScene() {

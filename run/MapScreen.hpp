@@ -51,7 +51,7 @@ public:
     engine::Ref<engine::GameObject> pathLayer;
     engine::Ref<engine::GameObject> nodeLayer;
     engine::Ref<engine::Text> actText;
-    // The map's menu: its settings panel and the retire confirmation.
+    // The map's menu: its settings panel and the retire confirmation the panel's builder made.
     engine::Ref<engine::CanvasGroup> settingsCanvasGroup;
     engine::Ref<engine::GameObject> retireCheckWindow;
     static constexpr const char* FADE_IN_SETTINGS = "FadeInSettings";
@@ -71,8 +71,7 @@ public:
     // "actX" with the act, after "torment" and the difficulty above 0.
     static std::string ActTitle(int currentAct, int difficultyLevel);
 
-    // 0 opens the settings panel, 1 closes it, 2 asks to retire, 3 takes the question back, 4
-    // retires the run.
+    // 0 opens the settings panel, 1 closes it.
     void OnMenuButtonPressed(int option);
     void PlaySound(int option) const;
 

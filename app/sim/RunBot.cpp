@@ -52,6 +52,13 @@ void RunBot::Step() {
     if (started_ && master->currentState != State::GAMEOVER)
         if (const SaveLoadManager* saves = SaveLoadManager::instance.get())
             act_ = std::max(act_, std::clamp(saves->gameData.currentAct + 1, 1, 3));
+    if (started_ && !modeChecked_ && master->currentState == State::MAP) {
+        modeChecked_ = true;
+        const GameData& run = SaveLoadManager::instance->gameData;
+        const bool daily = run.gameMode == static_cast<int>(GameMode::DAILY_CHALLENGE) &&
+                           run.activeDailyChallengeIds == master->activeDailyChallengeIds;
+        if (daily != choices_.daily) fault_ = "run set-up: the run is not of the chosen mode";
+    }
     if (inFight_ && master->currentState != State::ENCOUNTER) {
         // A fight left for game over without being won is the player's death.
         if (master->currentState == State::GAMEOVER && !fightWon_) died_ = true;
@@ -106,9 +113,10 @@ void RunBot::Step() {
     }
 }
 
-// The way a player starts a run: the menu's start, the classic mode when the choice shows, the
-// class, the difficulty step by step, and the set-up's start. A difficulty the fresh store has
-// not unlocked is written into the player record first (test tooling, not play).
+// The way a player starts a run: the menu's start, the mode when the choice shows, the class,
+// in a classic run the difficulty step by step, and the set-up's start. A difficulty the fresh
+// store has not unlocked, and for a daily run the unlock that shows the mode choice, are written
+// into the player record first (test tooling, not play).
 void RunBot::StartRun() {
     SaveLoadManager& saves = *SaveLoadManager::instance;
     if (!prepared_) {
@@ -118,6 +126,7 @@ void RunBot::StartRun() {
                         : choices_.playerClass == 2 ? player.paladinHighestDifficultyUnlock
                                                     : player.highestDifficultyUnlock;
         unlocked = std::max(unlocked, choices_.difficulty);
+        if (choices_.daily) player.highestDifficultyUnlock = std::max(player.highestDifficultyUnlock, 1);
         saves.SavePlayerData();
         saves.settingsSaveData.fastMode = choices_.fast;
         saves.SaveSettingsData();
@@ -127,10 +136,16 @@ void RunBot::StartRun() {
     const bool choosing =
         setup && setup->classSelectionPanel && setup->classSelectionPanel->activeInHierarchy();
     if (!choosing) {
-        if (setup && setup->modeSelectionPanel && setup->modeSelectionPanel->activeInHierarchy())
-            Press("ClassicModeButton");
-        else
+        if (setup && setup->modeSelectionPanel && setup->modeSelectionPanel->activeInHierarchy()) {
+            if (!Press(choices_.daily ? "DailyModeButton" : "ClassicModeButton"))
+                fault_ = "run set-up: cannot choose the mode";
+        } else {
             Press("StartButton");
+        }
+        return;
+    }
+    if (choices_.daily && setup->currentModeId != CharacterSelectionManager::DAILY_MODE) {
+        fault_ = "run set-up: the daily mode was not offered";
         return;
     }
     static constexpr const char* classButtons[] = {"WarriorClassButton", "WarlockClassButton",
@@ -140,7 +155,7 @@ void RunBot::StartRun() {
         return;
     }
     const int difficulty = saves.settingsSaveData.difficultyLevel;
-    if (difficulty != choices_.difficulty) {
+    if (!choices_.daily && difficulty != choices_.difficulty) {
         const bool up = difficulty < choices_.difficulty;
         if (!Press(up ? "IncreaseDifficultyButton" : "DecreaseDifficultyButton"))
             fault_ = "run set-up: cannot select difficulty " + std::to_string(choices_.difficulty);

@@ -22,6 +22,8 @@ public:
         int playerClass = 0;
         int difficulty = 0;
         bool fast = false;
+        // Today's daily challenge instead of a classic run.
+        bool daily = false;
     };
 
     RunBot(std::uint64_t seed, Choices choices);
@@ -64,6 +66,7 @@ private:
     int pause_ = 0;
     bool prepared_ = false;
     bool started_ = false;
+    bool modeChecked_ = false;
     bool inFight_ = false;
     bool fightWon_ = false;
     bool finished_ = false;

@@ -94,7 +94,7 @@ RunOutcome SimRun::Run(const RunSetup& setup) {
         if (const std::string fault = ReloadFault(key, text); !fault.empty()) session.Fail(fault);
     });
     RunBot bot(static_cast<std::uint64_t>(setup.seed),
-               RunBot::Choices{setup.playerClass, setup.difficulty, setup.fast});
+               RunBot::Choices{setup.playerClass, setup.difficulty, setup.fast, setup.daily});
     long long endedAt = -1;
     long long frame = 0;
     for (; session.Fault().empty(); ++frame) {

@@ -14,6 +14,7 @@ struct RunSetup {
     long long seed = 1;
     int difficulty = 0;
     bool fast = false;
+    bool daily = false;
     std::string dataDir;  // the store's folder; its old store is removed first
     std::string contentDir = "content";
     long long maxFrames = 3000000;

@@ -24,7 +24,7 @@ const char* kUsage =
     "                      [--max-frames F] [--relics N]\n"
     "       marrowbeck-sim --run [--class WARRIOR|WARLOCK|PALADIN|all] [--seed N] [--count K]\n"
     "                      [--difficulty D] [--fast] [--data-dir DIR] [--content DIR]\n"
-    "                      [--max-frames F] [--date YYYY-MM-DD] [--peak-rss]\n";
+    "                      [--max-frames F] [--date YYYY-MM-DD] [--peak-rss] [--daily]\n";
 const char* kClassNames[] = {"WARRIOR", "WARLOCK", "PALADIN"};
 
 bool ParseInt(const std::string& text, long long& out) {
@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
     long long maxFrames = -1;
     long long relics = 0;
     bool fast = false;
+    bool daily = false;
     bool run = false;
     bool peakRss = false;
     std::chrono::system_clock::time_point date = mb::sim::SimRun::DefaultDate();
@@ -130,6 +131,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--peak-rss") {
             peakRss = true;
+            continue;
+        }
+        if (a == "--daily") {
+            daily = true;
             continue;
         }
         if (a == "--run") {
@@ -173,6 +178,9 @@ int main(int argc, char** argv) {
     if (modes != 1) return BadOption("give exactly one of --fight and --run");
     if (run && relics > 0) return BadOption("--relics is for fights");
     if (!run && peakRss) return BadOption("--peak-rss is for runs");
+    if (daily && !run) return BadOption("--daily is for runs");
+    // A daily run plays the difficulty of its day's slot.
+    if (daily && difficulty > 0) return BadOption("--difficulty is for classic runs");
 
     const bool ownDataDir = dataDir.empty();
     if (ownDataDir)
@@ -193,6 +201,7 @@ int main(int argc, char** argv) {
                 setup.seed = s;
                 setup.difficulty = static_cast<int>(difficulty);
                 setup.fast = fast;
+                setup.daily = daily;
                 setup.dataDir = dataDir;
                 setup.contentDir = contentDir;
                 if (maxFrames > 0) setup.maxFrames = maxFrames;

@@ -14,6 +14,7 @@
 #include "core/RelicCatalogue.hpp"
 #include "core/RunEvents.hpp"
 #include "core/RunMap.hpp"
+#include "core/SettingsScreen.hpp"
 #include "core/Sound.hpp"
 #include "core/StatusCatalogue.hpp"
 
@@ -34,6 +35,7 @@ void ResetSeams() {
     RelicCatalogue::Install(nullptr);
     RunEvents::Install(nullptr);
     RunMap::Install(nullptr);
+    SettingsScreen::Install(nullptr);
     Sound::Install(nullptr);
     StatusCatalogue::Install(nullptr);
 }

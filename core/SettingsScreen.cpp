@@ -1,0 +1,9 @@
+#include "core/SettingsScreen.hpp"
+
+namespace mb {
+
+engine::GameObject* SettingsScreen::Build(const Request&) {
+    return nullptr;
+}
+
+}  // namespace mb
