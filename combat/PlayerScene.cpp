@@ -13,6 +13,7 @@
 #include "core/Achievements.hpp"
 #include "core/PlayerClass.hpp"
 #include "core/SaveLoadManager.hpp"
+#include "core/SettingsScreen.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Scene.hpp"
@@ -195,16 +196,21 @@ void ZoomPanel(GameObject* root, PlayerManager& player) {
     object->SetActive(false);
 }
 
+// The fight's pause: the settings panel of the run's screens, with the retire question, over the
+// board; nothing stops while it shows.
 void SettingsWindow(GameObject* root, PlayerManager& player) {
-    engine::Image* window = Panel("SettingsWindow", root, {0.5f, 0.5f}, {0, 0}, {760, 560});
-    window->raycastTarget = true;
-    GameObject* object = &window->gameObject();
-    Label("Title", object, {0.5f, 1}, {0, -70}, {700, 80}, "Paused", 64, true);
-    engine::Button* resume =
-        TextButton("CloseButton", object, {0.5f, 0.5f}, {0, -60}, {420, 120}, "Resume", kPanel);
-    resume->onClick.AddListener([] {
-        if (PlayerManager* p = PlayerManager::instance.get()) p->CloseSettingsWindow();
-    });
+    GameObject* object = Node("SettingsWindow", root, {0.5f, 0.5f}, {0, 0}, {1920, 1080});
+    engine::Image* shade = Shape("Shade", object, {0.5f, 0.5f}, {0, 0}, {1920, 1080}, Color(0, 0, 0, 0.6f),
+                                 engine::Image::Shape::RECT);
+    shade->raycastTarget = true;
+    engine::Image* panel = Panel("SettingsPanel", object, {0.5f, 0.5f}, {0, 0}, SettingsScreen::PANEL_SIZE);
+    panel->raycastTarget = true;
+    SettingsScreen::Current().Build({object, &panel->gameObject(), "CloseButton",
+                                     [] {
+                                         if (PlayerManager* p = PlayerManager::instance.get())
+                                             p->CloseSettingsWindow();
+                                     },
+                                     true});
     player.settingsWindow = engine::Ref<GameObject>(object);
     object->SetActive(false);
 }

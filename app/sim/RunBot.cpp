@@ -5,6 +5,7 @@
 #include "app/sim/BotUi.hpp"
 #include "app/sim/SimFight.hpp"
 #include "cards/CardPicker.hpp"
+#include "combat/GameManager.hpp"
 #include "core/MasterManager.hpp"
 #include "core/SaveLoadManager.hpp"
 #include "engine/GameObject.hpp"
@@ -22,6 +23,9 @@
 namespace mb::sim {
 namespace {
 using State = MasterManager::State;
+
+// Turns after which a fight is taken to be one neither side can end.
+constexpr int kGiveUpTurns = 60;
 
 // Nothing is loading or fading: the screen in front is the one the state names.
 bool ScreenSettled() {
@@ -67,7 +71,11 @@ void RunBot::Step() {
     bool died = false;
     if (inFight_ && !fightWon_) {
         if (!SimFight::Over(died)) {
-            fightBot_.Act();
+            const GameManager* game = GameManager::instance.get();
+            if (game && game->turnCount > kGiveUpTurns)
+                GiveUp();
+            else
+                fightBot_.Act();
             return;
         }
         if (died)
@@ -228,6 +236,17 @@ void RunBot::ActInSite() {
         return;
     }
     Press("ReturnToMapButton");
+}
+
+// A fight neither side can end (a deck worn down to armor against an enemy that cannot break it)
+// is retired from the fight's pause panel, as a stuck player would.
+void RunBot::GiveUp() {
+    if (pause_ > 0) {
+        --pause_;
+        return;
+    }
+    if (Press("RetireYesButton") || Press("RetireButton")) return;
+    Press("SettingsButton");
 }
 
 // The advertisement's extra experience is declined; then the way back to the menu.

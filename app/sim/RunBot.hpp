@@ -59,6 +59,7 @@ private:
     void ActInTreasure();
     void ActInRest();
     void ActOnGameOver();
+    void GiveUp();
 
     Choices choices_;
     BotRandom random_;

@@ -8,9 +8,12 @@
 #include "app/sim/RunBot.hpp"
 #include "app/sim/RunDigest.hpp"
 #include "app/sim/SimSession.hpp"
+#include "combat/BoardManager.hpp"
+#include "combat/PlayerManager.hpp"
 #include "core/MasterManager.hpp"
 #include "core/SaveLoadManager.hpp"
 #include "core/SaveRecords.hpp"
+#include "enemies/Enemy.hpp"
 #include "engine/Json.hpp"
 #include "engine/Prefs.hpp"
 
@@ -49,6 +52,21 @@ std::string ReloadFault(std::string_view key, std::string_view text) {
     return {};
 }
 // Where a run that never ends stands, so that a stall found by a long soak can be looked at.
+// Who is still standing in the fight, with their health: a fight that never ends shows why.
+std::string Fighters() {
+    const BoardManager* board = BoardManager::instance.get();
+    if (board == nullptr) return ", no board";
+    std::string out;
+    if (const PlayerManager* player = PlayerManager::instance.get())
+        out += ", player " + std::to_string(player->currentHealth) + " hp " +
+               std::to_string(player->currentArmor) + " armor";
+    for (const engine::Ref<Enemy>& enemy : board->enemyList)
+        if (enemy && !enemy->isDead)
+            out += ", " + enemy->creatureName + " " + std::to_string(enemy->currentHealth) + " hp " +
+                   std::to_string(enemy->currentArmor) + " armor";
+    return out;
+}
+
 std::string StallPlace(const RunBot& bot) {
     static constexpr const char* states[] = {"EMPTY",    "MAINMENU", "ENCOUNTER", "EVENT",   "REST",
                                              "TREASURE", "SHOP",     "MAP",       "GAMEOVER"};
@@ -60,7 +78,7 @@ std::string StallPlace(const RunBot& bot) {
            std::to_string(master->lockCount) +
            (master->currentState == MasterManager::State::ENCOUNTER ? ", fight " + master->encounterSceneName
                                                                     : "") +
-           ")";
+           Fighters() + ")";
 }
 }  // namespace
 
