@@ -24,6 +24,7 @@ constexpr int kHoldFrames = 4;
 // Frames the bot waits for a press or a play to show on the board before it gives up on it.
 constexpr int kPatience = 30;
 constexpr int kMaxMisses = 3;
+constexpr int kMaxPlaysPerTurn = 40;
 
 engine::Vec2 Centre(engine::GameObject& object) {
     return engine::UiSystem::ScreenCenterOf(object);
@@ -127,11 +128,20 @@ void SimBot::StartPlay() {
             CardRules::Refusal(*card, false, argument).empty())
             playable.push_back(card);
     }
-    if (playable.empty() || misses_ >= kMaxMisses) {
+    const GameManager* game = GameManager::instance.get();
+    const int turn = game ? game->turnCount : 0;
+    if (turn != playsTurn_) {
+        playsTurn_ = turn;
+        playsThisTurn_ = 0;
+    }
+    // A hand that keeps feeding itself (cards that draw and refund their cost) is left for the next
+    // turn, as a player would, instead of being played for ever.
+    if (playable.empty() || misses_ >= kMaxMisses || playsThisTurn_ >= kMaxPlaysPerTurn) {
         misses_ = 0;
         PressEndTurn();
         return;
     }
+    ++playsThisTurn_;
     CardObject* chosen = playable[static_cast<size_t>(Draw(static_cast<int>(playable.size())))];
     engine::Input::QueuePointerMove(Centre(chosen->gameObject()));
     engine::Input::QueueButton(0, true);

@@ -43,6 +43,9 @@ private:
     int framesInStep_ = 0;
     // Plays in a row that came back to the hand: after a few, the bot ends its turn.
     int misses_ = 0;
+    // Cards started this turn, and the turn they count for.
+    int playsThisTurn_ = 0;
+    int playsTurn_ = -1;
     engine::Ref<CardObject> held_;
     engine::Ref<Character> target_;
 };
