@@ -14,6 +14,7 @@
 #include "core/SaveLoadManager.hpp"
 #include "core/Sound.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Prefs.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -145,8 +146,11 @@ void CardPicker::OnUpgradePressed() {
     SaveLoadManager& saves = SaveLoadManager::Get();
     saves.playerData.availableUpgradePoints -= 1;
     grid.UpgradePointsChanged();
+    // The upgrade and the point it cost are stored together or not at all.
+    engine::Prefs::Transaction transaction;
     saves.SaveOwnedCardsData();
     saves.SavePlayerData();
+    transaction.Commit();
 }
 
 }  // namespace mb

@@ -4,6 +4,7 @@
 
 #include "core/SaveLoadManager.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Prefs.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "meta/MainMenuManager.hpp"
@@ -151,9 +152,12 @@ void CharacterSelectionManager::OnStartPressed() {
     run.gameMode = currentModeId;
     saves.InitializeClass();
     saves.InitializeGameMode();
+    // The new run and the records it changed are stored together.
+    engine::Prefs::Transaction transaction;
     saves.SavePlayerData();
     saves.SaveSettingsData();
     saves.SaveGameDataJson();
+    transaction.Commit();
     if (MainMenuManager* menu = MainMenuManager::instance.get()) menu->StartGame();
 }
 

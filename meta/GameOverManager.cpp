@@ -15,6 +15,7 @@
 #include "core/Sound.hpp"
 #include "core/TextLanguageSetter.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Prefs.hpp"
 #include "engine/Time.hpp"
 #include "engine/media/Animator.hpp"
 #include "engine/ui/Button.hpp"
@@ -219,8 +220,11 @@ void GameOverManager::GainXpAndSave(int amount) {
         SaturatedInt(static_cast<std::int64_t>(player.availableUpgradePoints) + gained);
     player.SetLevel(level);
     player.SetCurrentXp(SaturatedInt(xp));
+    // The unlocked reward cards and the experience that earned them are stored together.
+    engine::Prefs::Transaction transaction;
     saves.SaveOwnedCardsData();
     saves.SavePlayerData();
+    transaction.Commit();
 }
 
 void GameOverManager::UnlockReward(int level) {

@@ -5,6 +5,7 @@
 #include "core/MasterManager.hpp"
 #include "core/RandomManager.hpp"
 #include "core/SaveLoadManager.hpp"
+#include "engine/Prefs.hpp"
 #include "relics/Curse.hpp"
 #include "relics/Relic.hpp"
 #include "run/LootManager.hpp"
@@ -171,11 +172,14 @@ void EncounterManager::UnlockDifficulty() {
         master->gameMode = run.gameMode;
     }
     saves.playerData.IncrementHighestDifficulty();
+    // The unlock and the difficulty it selects are stored together.
+    engine::Prefs::Transaction transaction;
     if (run.gameMode == static_cast<int>(GameMode::CLASSIC)) {
         saves.settingsSaveData.difficultyLevel = saves.playerData.GetHighestDifficulty(run.gameMode);
         saves.SaveSettingsData();
     }
     saves.SavePlayerData();
+    transaction.Commit();
 }
 
 void EncounterManager::ActivateLootManager() {
