@@ -196,9 +196,13 @@ void ZoomPanel(GameObject* root, PlayerManager& player) {
     object->SetActive(false);
 }
 
-// The fight's pause: the settings panel of the run's screens, with the retire question, over the
-// board; nothing stops while it shows.
-void SettingsWindow(GameObject* root, PlayerManager& player) {
+// The fight's pause: the settings panel of the run's screens, with the retire question, on a
+// canvas of its own above the board, the hand and the line-up; nothing stops while it shows.
+void SettingsWindow(PlayerManager& player) {
+    GameObject* root = GameObject::Create("SettingsCanvas");
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = 180;
+    canvas->matchWidthOrHeight = 0.5f;
     GameObject* object = Node("SettingsWindow", root, {0.5f, 0.5f}, {0, 0}, {1920, 1080});
     engine::Image* shade = Shape("Shade", object, {0.5f, 0.5f}, {0, 0}, {1920, 1080}, Color(0, 0, 0, 0.6f),
                                  engine::Image::Shape::RECT);
@@ -327,7 +331,7 @@ void BuildPlayerScene() {
     player->tutorialShine = engine::Ref<engine::CanvasGroup>(shineGroup);
     shine->SetActive(false);
 
-    SettingsWindow(root, *player);
+    SettingsWindow(*player);
     Templates(*player);
     RevivalPanel(*player);
     Achievements::Current().CreateManager();

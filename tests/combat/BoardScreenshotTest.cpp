@@ -46,7 +46,7 @@ public:
     int phase = 0;
     // What the picture shows after the first play: the held card's text, the inspect panel on
     // the enemy with a damage number, or a held card's keywords.
-    enum class Shows { CARD_TEXT, INSPECT, KEYWORDS } shows = Shows::CARD_TEXT;
+    enum class Shows { CARD_TEXT, INSPECT, KEYWORDS, PAUSED } shows = Shows::CARD_TEXT;
     engine::Ref<CardObject> held;
     std::function<void()> render;
     void Update() override {
@@ -90,6 +90,8 @@ public:
         if (phase == 2 && master->lockCount == 0 && board && board->effectQueue.empty()) {
             if (shows == Shows::KEYWORDS) {
                 held = board->DrawCardFromMainDeck(Deck::cardsDictionary.at("Slug"), -1, true, false);
+            } else if (shows == Shows::PAUSED) {
+                PlayerManager::instance->OpenSettingsWindow();
             } else if (shows == Shows::INSPECT) {
                 Enemy* enemy = board->enemyList.front().get();
                 enemy->ApplyBuffDebuff(BuffDebuffType::FEEBLE, 2);
@@ -199,6 +201,21 @@ TEST_F(FightScreenshot, AHeldCardListsItsKeywordsBesideIt) {
     const Rgb item = PixelAt(argb, 160, 720 - 390);
     EXPECT_NEAR(item.r, 0x2b, 14);
     EXPECT_NEAR(item.b, 0x36, 14);
+    SDL_FreeSurface(argb);
+    if (!keep) fs::remove_all(dir);
+}
+
+TEST_F(FightScreenshot, ThePausePanelCoversTheBoardAndItsHand) {
+    engine::Device::SetSystemLanguageOverride("english");
+    const fs::path dir = fs::temp_directory_path() / ("marrowbeck-paused-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const char* keep = std::getenv("MARROWBECK_SCREENSHOT_DIR");
+    SDL_Surface* argb = Shoot("board-paused.png", Director::Shows::PAUSED, dir, keep);
+    ASSERT_NE(argb, nullptr);
+    // Where the hand's third card stands, the panel's own colour: nothing of the fight over it.
+    const Rgb panel = PixelAt(argb, 700, 600);
+    EXPECT_NEAR(panel.r, 0x2b, 12);
+    EXPECT_NEAR(panel.b, 0x36, 12);
     SDL_FreeSurface(argb);
     if (!keep) fs::remove_all(dir);
 }
